@@ -1,0 +1,22 @@
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# snackcast_tests(<name> FOLDERS <folder>... LIBRARIES <library>...)
+function(snackcast_tests name)
+    cmake_parse_arguments(arg "" "" "FOLDERS;LIBRARIES" ${ARGN})
+    snackcast_sources(sources ${arg_FOLDERS})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE test_support ${arg_LIBRARIES} GTest::gtest_main)
+    target_precompile_headers(${name} REUSE_FROM test_support)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+snackcast_sources(support_sources tests/support)
+add_library(test_support STATIC ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC engine GTest::gtest)
+get_target_property(common_headers common PRECOMPILE_HEADERS)
+target_precompile_headers(test_support PRIVATE ${common_headers} <gtest/gtest.h>)
+
+snackcast_tests(engine_tests FOLDERS tests/engine)

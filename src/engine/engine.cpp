@@ -1,0 +1,112 @@
+#include "engine/engine.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/console.h"
+#include "engine/base/random.h"
+#include "engine/base/static.h"
+#include "engine/input/input.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene.h"
+#include "engine/task/task.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+void RunAll(const std::vector<Action>& hooks) {
+    for (const Action& hook : hooks) console::Guarded(hook);
+}
+
+}  // namespace
+
+Engine::Engine(const Settings& settings) {
+    if (current) throw std::logic_error("An engine is already running");
+    current = this;
+    Random::Seed(settings.seed);
+    if (settings.now) Calendar::Simulate(*settings.now);
+}
+
+Engine::~Engine() {
+    Quit();
+    scene::UnloadAll();
+    tasks::StopAll();
+    StaticBase::ResetAll();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("No engine is running");
+    return *current;
+}
+
+void Engine::Start(std::string_view firstScene, const LoadHooks& hooks) {
+    RunAll(hooks.beforeSplash);
+    RunAll(hooks.beforeFirstScene);
+    scene::Load(firstScene).AllowActivation();
+    scene::ActivatePending();
+    RunAll(hooks.afterFirstScene);
+}
+
+void Engine::Step(double seconds) {
+    Time::Advance(seconds, suspended());
+    Input::BeginFrame();
+    if (!suspended()) {
+        StepGame();
+    } else if (_focused && !_paused) {
+        StepDevice();
+    }
+}
+
+void Engine::StepGame() {
+    console::Guarded(scene::ActivatePending);
+    Lifecycle::StartNew();
+    Lifecycle::RunPhase(&Component::Tick);
+    tasks::Resume();
+    tween::Update();
+    Lifecycle::RunPhase(&Component::Animate);
+    tasks::ResumeAtEndOfFrame();
+    Lifecycle::DestroyDoomed();
+    Lifecycle::RunPhase(&Component::Arrange);
+}
+
+void Engine::StepDevice() {
+    const Node* device = &scene::DeviceRoot();
+    Lifecycle::StartNew(device);
+    Lifecycle::RunPhase(&Component::Tick, device);
+    Lifecycle::DestroyDoomed();
+    Lifecycle::RunPhase(&Component::Arrange, device);
+}
+
+void Engine::SetFocused(bool focused) {
+    _focused = focused;
+    ReportChanges();
+}
+
+void Engine::SetPaused(bool paused) {
+    _paused = paused;
+    ReportChanges();
+}
+
+void Engine::SetCovered(bool covered) {
+    _covered = covered;
+    ReportChanges();
+}
+
+void Engine::ReportChanges() {
+    if (const bool focused = !suspended(); std::exchange(_reportedFocused, focused) != focused) {
+        Lifecycle::Broadcast([focused](Component& component) { component.AppFocused(focused); });
+    }
+    if (const bool paused = _paused || _covered; std::exchange(_reportedPaused, paused) != paused) {
+        Lifecycle::Broadcast([paused](Component& component) { component.AppPaused(paused); });
+    }
+}
+
+void Engine::Quit() {
+    if (!std::exchange(_hasQuit, true)) Lifecycle::Broadcast(&Component::AppQuit);
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/scene/template.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+Template::Template(std::string name, std::function<void(Node&)> build)
+    : _recipe(std::make_shared<Recipe>(Recipe{std::move(name), std::move(build)})) {}
+
+Node& Template::Instantiate(Node& parent) const {
+    if (!_recipe) throw std::logic_error("An empty template cannot be instantiated");
+    return parent.BuildChild(_recipe->name, _recipe->build);
+}
+
+}  // namespace engine
