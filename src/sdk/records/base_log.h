@@ -1,0 +1,7 @@
+#pragma once
+
+class BaseVantorLog {
+public:
+    virtual ~BaseVantorLog() = default;
+    virtual void Send() {}
+};

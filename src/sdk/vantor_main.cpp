@@ -1,0 +1,5 @@
+#include "sdk/vantor_main.h"
+
+void VantorMain::Init() {
+    *InitState = ExecState::Succeed;
+}
