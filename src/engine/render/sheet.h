@@ -1,0 +1,52 @@
+// Pixels that quads are cut from: a baked page, or a texture that is painted while the game runs. Rows are counted
+// from the bottom.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(Color color) {
+        const Color bytes = glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f;
+        return {std::uint8_t(bytes.r), std::uint8_t(bytes.g), std::uint8_t(bytes.b), std::uint8_t(bytes.a)};
+    }
+    Color color() const { return Color(r, g, b, a) / 255.f; }
+    bool operator==(const Pixel&) const = default;
+};
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+class Sheet : public std::enable_shared_from_this<Sheet> {
+public:
+    Sheet(int width, int height, bool mipmaps) : _width(width), _height(height), _mipmaps(mipmaps) {}
+    virtual ~Sheet() = default;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    bool mipmaps() const { return _mipmaps; }
+
+    // For the back end.
+
+    /// Leaves the area's pixels in `pixels`, premultiplied.
+    virtual void Read(PixelRect area, std::vector<Pixel>& pixels) const = 0;
+    /// What was painted since the last call.
+    virtual PixelRect TakeChanges() { return {}; }
+
+private:
+    int _width;
+    int _height;
+    bool _mipmaps;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// A picture that is painted while the game runs. What is written shows in the next frame; only the area that
+// changed is sent to the screen's memory. Rows are counted from the bottom and colours are not premultiplied.
+//
+//     auto texture = std::make_shared<Texture>(4, 90, kWhite);
+//     renderer.SetSprite(Sprite(texture, {300, 450}));
+#pragma once
+
+#include <span>
+
+#include "engine/render/sheet.h"
+
+namespace engine {
+
+class Texture final : public Sheet {
+public:
+    /// Mipmaps are for a texture that is shown much reduced; they are made anew in each frame that changes it.
+    Texture(int width, int height, Color fill = Color(0), bool mipmaps = false);
+
+    // Outside the texture, all of these throw.
+
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    /// All pixels, row by row.
+    std::vector<Color> GetPixels() const;
+    void SetPixels(std::span<const Color> colors);
+    /// Replaces an area, row by row.
+    void Write(PixelRect area, std::span<const Pixel> pixels);
+
+    void Read(PixelRect area, std::vector<Pixel>& pixels) const override;
+    PixelRect TakeChanges() override;
+
+private:
+    void Check(PixelRect area) const;
+
+    std::vector<Pixel> _pixels;
+    PixelRect _changed;
+};
+
+}  // namespace engine
