@@ -12,6 +12,8 @@ function(snackcast_package name)
 endfunction()
 
 snackcast_package(MEDIA sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
+snackcast_package(CRYPTO libcrypto)
+snackcast_package(CURL libcurl)
 
 # What all of our code is compiled with, and its precompiled header. The whole JSON library is left out of
 # that: it would slow down every file that has no use for it.

@@ -1,6 +1,7 @@
 enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # snackcast_tests(<name> FOLDERS <folder>... LIBRARIES <library>...)
 function(snackcast_tests name)
@@ -15,8 +16,12 @@ endfunction()
 snackcast_sources(support_sources tests/support)
 add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC engine GTest::gtest)
+target_link_libraries(test_support PUBLIC platform GTest::gtest)
 get_target_property(common_headers common PRECOMPILE_HEADERS)
 target_precompile_headers(test_support PRIVATE ${common_headers} <gtest/gtest.h>)
 
 snackcast_tests(engine_tests FOLDERS tests/engine)
+snackcast_tests(platform_tests FOLDERS tests/platform)
+snackcast_tests(sdk_tests FOLDERS tests/sdk LIBRARIES sdk PkgConfig::HTTPLIB)
+snackcast_tests(game_tests LIBRARIES game
+    FOLDERS tests/ads tests/framework tests/core tests/cooking tests/livestream tests/home tests/scenes tests/app)

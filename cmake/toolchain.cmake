@@ -37,10 +37,14 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# snackcast_sources(<variable> <folder>...): every source below the folders.
+# snackcast_sources(<variable> <folder>...): every source below the folders but a program's main.cpp.
 function(snackcast_sources variable)
     list(TRANSFORM ARGN APPEND "/*.cpp")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/common.cpp)
+    endif()
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 

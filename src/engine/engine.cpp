@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/task/task.h"
 #include "engine/tween/tween.h"
 
@@ -34,6 +35,7 @@ Engine::~Engine() {
     Quit();
     scene::UnloadAll();
     tasks::StopAll();
+    Preferences::Flush();
     StaticBase::ResetAll();
     current = nullptr;
 }
@@ -59,6 +61,7 @@ void Engine::Step(double seconds) {
     } else if (_focused && !_paused) {
         StepDevice();
     }
+    Preferences::FlushChanges();
 }
 
 void Engine::StepGame() {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <utility>
+
+#include "platform/desktop/desktop.h"
+#include "platform/services.h"
 
 using namespace engine;
 
@@ -23,6 +27,17 @@ std::vector<std::string> ConsoleRecorder::TakeFaults() {
     return std::exchange(_faults, {});
 }
 
+JournalRecorder::JournalRecorder()
+    : _listener([this](std::string_view kind, std::string_view name, const nlohmann::json&) {
+          const std::scoped_lock lock(_mutex);
+          _names[std::string(kind)].emplace_back(name);
+      }) {}
+
+std::vector<std::string> JournalRecorder::Take(const std::string& kind) {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_names[kind], {});
+}
+
 EngineTest::EngineTest() {
     Restart();
 }
@@ -35,6 +50,9 @@ void EngineTest::Wait(double seconds) {
     Frames(static_cast<int>(std::lround(seconds / kFrame)));
 }
 
-void EngineTest::Restart() {
+void EngineTest::Restart(std::string_view services) {
     engine.emplace(Engine::Settings{.seed = 1, .now = Calendar::Parse("2027-03-10T09:00:00")});
+    nlohmann::json settings = platform::ReadServices();
+    platform::MergeServices(settings, nlohmann::json::parse(services));
+    platform::desktop::InstallAll(settings);
 }

@@ -1,0 +1,27 @@
+#include "platform/desktop/desktop.h"
+
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_haptics.h"
+#include "platform/desktop/desktop_links.h"
+#include "platform/desktop/desktop_network.h"
+#include "platform/desktop/desktop_toasts.h"
+#include "platform/display.h"
+#include "platform/services.h"
+
+namespace platform::desktop {
+
+void InstallAll(const nlohmann::json& services, const Settings& settings) {
+    InstallServices(services);
+    Install<Device>(ReadDeviceFacts(settings.graphicsName));
+    Install<Display>();
+    Install<Haptics, DesktopHaptics>();
+    Install<Links, DesktopLinks>(settings.interactive);
+    Install<Network, DesktopNetwork>(!analyticsHost().empty() || !configHost().empty());
+    Install<Toasts, DesktopToasts>();
+}
+
+void SwitchNetwork(bool on) {
+    dynamic_cast<DesktopNetwork&>(network()).Switch(on);
+}
+
+}  // namespace platform::desktop
