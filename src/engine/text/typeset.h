@@ -1,0 +1,42 @@
+// Breaks a text into lines that fit a box: it wraps first, then shrinks, and at last ends in an ellipsis.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+struct TypesetOptions {
+    Weight weight = Weight::Black;
+    float size = 48;
+    float minSize = 30;
+    bool wrap = true;
+    /// A side of 0 sets no limit.
+    Vec2 box{0};
+};
+
+struct Paragraph {
+    /// From one baseline to the next, in ems.
+    static constexpr float kLineHeight = 1.25f;
+
+    struct Line {
+        std::u32string characters;
+        /// In ems.
+        float width = 0;
+    };
+
+    /// In pixels. The first line counts as one em high.
+    Vec2 extent() const;
+
+    std::vector<Line> lines;
+    /// Pixels to an em.
+    float size = 0;
+    bool clipped = false;
+};
+
+Paragraph Typeset(std::string_view text, const TypesetOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// A label in its node's rectangle. It wraps, then shrinks, then ends in an ellipsis; a side of the rectangle that
+// is 0 sets no limit. It knows no markup, so it is safe for whatever the player typed.
+#pragma once
+
+#include <optional>
+
+#include "engine/locale/localized_string.h"
+#include "engine/text/typeset.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    struct Style {
+        float size = 48;
+        Weight weight = Weight::Black;
+        Color color = kWhite;
+        /// How far the outline reaches beyond the letters.
+        float outline = 0;
+        Color outlineColor = Rgb(0x000000);
+        Align align = Align::Center;
+        Align verticalAlign = Align::Center;
+        bool wrap = true;
+        float minSize = 30;
+    };
+
+    explicit Text(const Style& style) : Graphic(style.color), _style(style) {}
+
+    /// As it reads now.
+    const std::string& text() const;
+    void SetText(std::string_view text);
+    /// From now on it follows the locale.
+    void SetText(LocalizedString text);
+    /// Empty while the text is a plain one.
+    const LocalizedString& localized() const { return _localized; }
+
+    /// Gives a localised text other arguments.
+    template <class... Args>
+    void SetArguments(const Args&... arguments) {
+        SetText(_localized.With(arguments...));
+    }
+
+    /// The lines as they are set in the rectangle.
+    const Paragraph& paragraph() const;
+    /// Where they stand, in the node's own space.
+    Rect textRect() const;
+
+    void Draw(Painter& painter) override;
+    std::unique_ptr<Component> Duplicate() const override { return std::make_unique<Text>(*this); }
+
+private:
+    void DrawGlyphs(Painter& painter, float outline, Color color) const;
+
+    Style _style;
+    LocalizedString _localized;
+
+    // Brought up to date when they are read.
+    mutable std::string _text;
+    mutable std::optional<int> _resolvedLocale;
+    mutable Paragraph _paragraph;
+    mutable std::optional<Vec2> _typesetBox;
+};
+
+}  // namespace engine
