@@ -44,7 +44,9 @@ struct Cache {
         page.texture()->Write({at.x + kMargin, at.y + kMargin, bitmap.size.x, bitmap.size.y}, pixels);
 
         // Half of the margin is drawn too: that is where the glyph's edge fades out.
-        const auto inset = [size](Vec2 corner) { return Rect{corner + kMargin / 2.f, corner + Vec2(size) - kMargin / 2.f}; };
+        const auto inset = [size](Vec2 corner) {
+            return Rect{corner + kMargin / 2.f, corner + Vec2(size) - kMargin / 2.f};
+        };
         const Rect part = inset(at);
         return {page,
                 {part.min / Vec2(kPageSide), part.max / Vec2(kPageSide)},

@@ -12,7 +12,8 @@ constexpr float kShrinkStep = 0.95f;
 /// In ems: a box that was sized from a text's own extent must hold it, whatever the rounding.
 constexpr float kSlack = 0.001f;
 constexpr char32_t kEllipsis = U'…';
-constexpr std::u32string_view kNeverFirst = U"、。，．・：；？！ー〜…）」』】ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.:;!?)%";
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．・：；？！ー〜…）」』】ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.:;!?)%";
 constexpr std::u32string_view kNeverLast = U"（「『【(";
 
 /// Japanese has no spaces, and may break between almost any two characters.
@@ -28,7 +29,8 @@ public:
     Setter(const TypesetOptions& options, float size) : _options(options), _paragraph{.size = size} {
         const Vec2 room = options.box / size + kSlack;
         if (options.box.x > 0) _width = room.x;
-        if (options.box.y > 0) _maxLines = 1 + static_cast<std::size_t>(std::max(room.y - 1, 0.f) / Paragraph::kLineHeight);
+        if (options.box.y > 0)
+            _maxLines = 1 + static_cast<std::size_t>(std::max(room.y - 1, 0.f) / Paragraph::kLineHeight);
     }
 
     Paragraph Set(std::u32string_view text) {

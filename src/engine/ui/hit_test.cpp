@@ -117,7 +117,8 @@ bool IsInteractable(const Node& node) {
 Rect WorldBounds(const Node& node) {
     const Affine matrix = node.worldMatrix();
     const Rect rect = node.rect();
-    return Rect::Around(matrix * rect.center(), glm::abs(matrix.x * rect.size().x) + glm::abs(matrix.y * rect.size().y));
+    return Rect::Around(matrix * rect.center(),
+                        glm::abs(matrix.x * rect.size().x) + glm::abs(matrix.y * rect.size().y));
 }
 
 }  // namespace engine::ui

@@ -60,7 +60,8 @@ void GridLayout::PlaceChildren() {
     const int count = std::ranges::distance(children);
     const int columns = fixedColumns > 0 ? fixedColumns : std::max(count, 1);
     const int rows = (count + columns - 1) / columns;
-    const Vec2 extent = cell * Vec2(columns, rows) + Vec2(Gaps(columns, spacing.x), Gaps(rows, spacing.y)) + 2.f * padding;
+    const Vec2 extent =
+        cell * Vec2(columns, rows) + Vec2(Gaps(columns, spacing.x), Gaps(rows, spacing.y)) + 2.f * padding;
     if (const int axis = fixedColumns > 0 ? 1 : 0; fit) Resize(node(), axis, extent[axis]);
 
     const Vec2 first = Vec2((node().size().x - extent.x) * Fraction(align), 0) + padding + cell / 2.f;
