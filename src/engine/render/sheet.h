@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -29,6 +30,9 @@ struct PixelRect {
 
 class Sheet : public std::enable_shared_from_this<Sheet> {
 public:
+    /// Baked drawings are spaced so that they stay apart in this many halvings.
+    static constexpr int kMipLevels = 3;
+
     Sheet(int width, int height, bool mipmaps) : _width(width), _height(height), _mipmaps(mipmaps) {}
     virtual ~Sheet() = default;
 
@@ -38,8 +42,8 @@ public:
 
     // For the back end.
 
-    /// Leaves the area's pixels in `pixels`, premultiplied.
-    virtual void Read(PixelRect area, std::vector<Pixel>& pixels) const = 0;
+    /// Fills `pixels` with the whole sheet, or with an area that has changed, premultiplied.
+    virtual void Read(PixelRect area, std::span<Pixel> pixels) const = 0;
     /// What was painted since the last call.
     virtual PixelRect TakeChanges() { return {}; }
 

@@ -14,6 +14,8 @@ class Texture;
 
 struct Borders {
     float left = 0, top = 0, right = 0, bottom = 0;
+
+    bool operator==(const Borders&) const = default;
 };
 
 /// What a sprite stands for.

@@ -26,7 +26,7 @@ public:
     /// Replaces an area, row by row.
     void Write(PixelRect area, std::span<const Pixel> pixels);
 
-    void Read(PixelRect area, std::vector<Pixel>& pixels) const override;
+    void Read(PixelRect area, std::span<Pixel> pixels) const override;
     PixelRect TakeChanges() override;
 
 private:

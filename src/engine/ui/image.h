@@ -12,6 +12,7 @@ class Image : public Graphic {
 public:
     enum class Mode {
         /// Fills the rectangle. A sprite with nine-slice borders keeps them, shrunk if they do not fit.
+        /// A backdrop fills the window instead, with its pivot on the node.
         Stretch,
         /// As large as it can be in the middle of the rectangle without losing its shape.
         Fit,

@@ -75,6 +75,9 @@ public:
 
 private:
     struct Parts;
+
+    void FollowSize();
+
     std::unique_ptr<Parts> _parts;
 };
 

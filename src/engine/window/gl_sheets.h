@@ -1,0 +1,33 @@
+// The sheets that are in the screen's memory. Each is sent there when it is first drawn.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+
+#include "engine/render/sheet.h"
+
+namespace engine {
+
+/// Needs a current context, which frees whatever is left when it goes.
+class GlSheets {
+public:
+    /// Binds the sheet, up to date.
+    void Bind(Sheet& sheet);
+    /// Frees the sheets that are gone. With a new scene, also those that the last scene never drew.
+    void Sweep(bool newScene);
+
+private:
+    struct Entry {
+        GLuint texture = 0;
+        std::weak_ptr<Sheet> sheet;
+        bool drawnInScene = false;
+    };
+
+    void Upload(const Sheet& sheet, PixelRect area);
+
+    std::map<const Sheet*, Entry> _entries;
+    std::vector<Pixel> _staging;
+};
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/render/painter.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/window/events.h"
+#include "engine/window/gl_back_end.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kHalfCanvas{540, 960};
+constexpr glm::ivec2 kSmallest{180, 320};
+/// How much of the desktop's height a new window may take.
+constexpr float kDesktopShare = 0.9f;
+
+template <auto Free>
+struct Freeing {
+    void operator()(auto* object) const { Free(object); }
+};
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, Freeing<Free>>;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw WindowError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+class Video {
+public:
+    explicit Video(bool hidden) {
+        // These give way to the environment's SDL_VIDEODRIVER. SDL would fall back on a driver that shows nothing.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : "x11,wayland");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+glm::ivec2 SizeForDesktop() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kHalfCanvas;
+    const float zoom = std::min(desktop.h * kDesktopShare / kCanvasSize.y, 1.f);
+    // Half size is pixel for pixel with the first mipmap, so it is preferred to anything near it.
+    return zoom > 0.49f && zoom < 0.6f ? kHalfCanvas : glm::ivec2(kCanvasSize * zoom);
+}
+
+SDL_Window* Open(const Window::Options& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    const glm::ivec2 size = options.hidden ? kSmallest : options.size.value_or(SizeForDesktop());
+    const Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, flags | SDL_WINDOW_OPENGL);
+    if (!window) Fail("Cannot open a window with OpenGL ES 3");
+    SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
+    return window;
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) Fail("OpenGL ES 3 is not available");
+    return context;
+}
+
+/// What a hidden window draws into, since the pixels of a window that is not on screen are undefined.
+class Framebuffer {
+public:
+    Framebuffer() {
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(1, &_color);
+        glGenRenderbuffers(1, &_stencil);
+    }
+
+    void Resize(glm::ivec2 size) {
+        Attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
+        Attach(_stencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, size);
+        if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw WindowError(fmt::format("Cannot draw a picture of {} x {}", size.x, size.y));
+        }
+    }
+
+private:
+    static void Attach(GLuint buffer, GLenum format, GLenum attachment, glm::ivec2 size) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    }
+
+    GLuint _color = 0;
+    GLuint _stencil = 0;
+};
+
+/// A copy of an area of pixels that are `stride` to a row, turned so that the top row comes first.
+Owned<SDL_Surface, SDL_FreeSurface> ToSurface(const std::vector<Pixel>& pixels, int stride, PixelRect area) {
+    Owned<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, area.width, area.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) Fail("Cannot make a picture");
+    for (int row = 0; row < area.height; ++row) {
+        std::copy_n(&pixels[(area.y + area.height - 1 - row) * stride + area.x], area.width,
+                    static_cast<Pixel*>(surface->pixels) + row * area.width);
+    }
+    return surface;
+}
+
+}  // namespace
+
+void Screenshot::SavePng(const std::filesystem::path& path) const {
+    if (IMG_SavePNG(ToSurface(pixels, width, {0, 0, width, height}).get(), path.c_str()) != 0) {
+        Fail(fmt::format("Cannot save {}", path.string()));
+    }
+}
+
+struct Window::Parts {
+    explicit Parts(const Options& options)
+        : video(options.hidden), window(Open(options)), context(CreateContext(window.get())) {}
+
+    Video video;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<void, SDL_GL_DeleteContext> context;
+    std::optional<Framebuffer> hidden;
+    GlBackEnd backEnd;
+    Painter painter;
+    glm::ivec2 size{0};
+    Handle scene;
+    int drawCalls = 0;
+    bool vsync = false;
+};
+
+Window::Window(const Options& options) : _parts(std::make_unique<Parts>(options)) {
+    if (options.hidden) {
+        _parts->hidden.emplace();
+        Resize(options.size.value_or(kHalfCanvas));
+    } else {
+        _parts->vsync = SDL_GL_SetSwapInterval(options.vsync) == 0 && options.vsync;
+        SDL_StartTextInput();
+        FollowSize();
+    }
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::size() const {
+    return _parts->size;
+}
+
+void Window::Resize(glm::ivec2 size) {
+    if (_parts->hidden) {
+        _parts->hidden->Resize(size);
+        _parts->size = size;
+    } else {
+        SDL_SetWindowSize(_parts->window.get(), size.x, size.y);
+    }
+    FollowSize();
+}
+
+void Window::FollowSize() {
+    if (!_parts->hidden) SDL_GL_GetDrawableSize(_parts->window.get(), &_parts->size.x, &_parts->size.y);
+    Camera::SetScreenSize(_parts->size);
+}
+
+void Window::SetIcon(const Sprite& sprite) {
+    if (_parts->hidden || !sprite) return;
+    const Picture& picture = sprite.picture();
+    const Sheet& sheet = *picture.sheet;
+    std::vector<Pixel> pixels(sheet.width() * sheet.height());
+    sheet.Read({0, 0, sheet.width(), sheet.height()}, pixels);
+
+    const Vec2 sheetSize(sheet.width(), sheet.height());
+    const glm::ivec2 corner = glm::round(picture.uv.min * sheetSize);
+    const glm::ivec2 size = glm::round(picture.uv.size() * sheetSize);
+    SDL_SetWindowIcon(_parts->window.get(), ToSurface(pixels, sheet.width(), {corner.x, corner.y, size.x, size.y}).get());
+}
+
+bool Window::vsync() const {
+    return _parts->vsync;
+}
+
+void Window::Poll(const Handlers& handlers) {
+    PumpEvents(_parts->window.get(), handlers);
+    FollowSize();
+}
+
+void Window::Draw() {
+    FollowSize();
+    const DrawList& list = _parts->painter.PaintScene();
+    const Handle scene = scene::Root().handle();
+    _parts->backEnd.Draw(list, _parts->size, std::exchange(_parts->scene, scene) != scene);
+    _parts->drawCalls = int(list.batches().size());
+}
+
+void Window::Present() {
+    if (_parts->hidden) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(_parts->window.get());
+    }
+}
+
+Screenshot Window::Capture() {
+    Draw();
+    const glm::ivec2 size = _parts->size;
+    Screenshot shot{size.x, size.y, std::vector<Pixel>(size.x * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
+    return shot;
+}
+
+int Window::drawCalls() const {
+    return _parts->drawCalls;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// One SVG file: what its root element says, and its pixels.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "files.h"
+
+namespace bake {
+
+class Drawing {
+public:
+    /// Reads the root element. Throws if the file is broken.
+    Drawing(const fs::path& artFolder, const fs::path& file, std::string_view style);
+
+    /// Premultiplied, row by row from the bottom. They are rendered only if the cache does not have them.
+    std::vector<engine::Pixel> Pixels(const fs::path& cache) const;
+
+    std::string atlas() const { return name.substr(0, name.find('/')); }
+
+    std::string name;
+    /// Its file in the cache, named after all that its pixels depend on.
+    std::string cacheFile;
+    /// About the pivot, y up.
+    engine::Rect bounds;
+    std::array<float, 4> slice{};
+    float repeat = 0;
+    /// In baked pixels.
+    glm::ivec2 size{0};
+
+private:
+    std::vector<engine::Pixel> Render() const;
+
+    std::string _svg;
+    std::string_view _style;
+};
+
+}  // namespace bake
