@@ -4,3 +4,18 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/assets)
 foreach(folder ${PLAIN_ASSETS})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${PROJECT_BINARY_DIR}/assets/${folder} SYMBOLIC)
 endforeach()
+
+# The baker is optimised and free of sanitizers in every kind of build, since every build waits for it.
+snackcast_package(SVG librsvg-2.0)
+snackcast_sources(bake_sources tools/bake)
+add_executable(bake tools/bake/main.cpp ${bake_sources} src/engine/render/pixel_file.cpp)
+target_include_directories(bake PRIVATE src)
+target_compile_options(bake PRIVATE -O2 -g0 -fno-sanitize=all)
+target_link_options(bake PRIVATE -fno-sanitize=all)
+target_link_libraries(bake PRIVATE PkgConfig::SVG PkgConfig::ZSTD fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
+
+# It runs in every build, and finds out for itself what has changed.
+add_custom_target(art
+    COMMAND bake ${PROJECT_SOURCE_DIR}/assets/art ${PROJECT_BINARY_DIR}/assets/atlases ${PROJECT_BINARY_DIR}/art-cache
+    COMMENT "Baking the drawings")
+add_dependencies(engine art)

@@ -12,6 +12,7 @@ function(snackcast_package name)
 endfunction()
 
 snackcast_package(MEDIA sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
+snackcast_package(ZSTD libzstd)
 snackcast_package(CRYPTO libcrypto)
 snackcast_package(CURL libcurl)
 

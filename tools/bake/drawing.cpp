@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/render/pixel_file.h"
@@ -91,9 +92,10 @@ std::vector<engine::Pixel> Drawing::Pixels(const fs::path& cache) const {
 std::vector<engine::Pixel> Drawing::Render() const {
     const auto bytes = [](std::string_view text) { return reinterpret_cast<const guint8*>(text.data()); };
     g_autoptr(GError) error = nullptr;
-    g_autoptr(RsvgHandle) handle = rsvg_handle_new_from_data(bytes(_svg), _svg.size(), &error);
+    const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
+        rsvg_handle_new_from_data(bytes(_svg), _svg.size(), &error), g_object_unref);
     ThrowIf(error);
-    rsvg_handle_set_stylesheet(handle, bytes(_style), _style.size(), &error);
+    rsvg_handle_set_stylesheet(handle.get(), bytes(_style), _style.size(), &error);
     ThrowIf(error);
 
     std::vector<std::uint32_t> argb(size.x * size.y);
@@ -102,7 +104,7 @@ std::vector<engine::Pixel> Drawing::Render() const {
     cairo_t* context = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, bounds.size().x, bounds.size().y};
     cairo_scale(context, size.x / viewport.width, size.y / viewport.height);
-    rsvg_handle_render_document(handle, context, &viewport, &error);
+    rsvg_handle_render_document(handle.get(), context, &viewport, &error);
     cairo_destroy(context);
     cairo_surface_destroy(surface);
     ThrowIf(error);
@@ -111,7 +113,8 @@ std::vector<engine::Pixel> Drawing::Render() const {
     pixels.reserve(argb.size());
     for (int y = size.y - 1; y >= 0; --y) {
         for (const std::uint32_t word : std::span(&argb[y * size.x], size.x)) {
-            pixels.push_back({std::uint8_t(word >> 16), std::uint8_t(word >> 8), std::uint8_t(word), std::uint8_t(word >> 24)});
+            pixels.push_back(
+                {std::uint8_t(word >> 16), std::uint8_t(word >> 8), std::uint8_t(word), std::uint8_t(word >> 24)});
         }
     }
     return pixels;
