@@ -11,7 +11,7 @@ function(snackcast_package name)
     set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS "")
 endfunction()
 
-snackcast_package(MEDIA sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
+snackcast_package(MEDIA sdl2 SDL2_image SDL2_ttf SDL2_mixer stb glesv2)
 snackcast_package(ZSTD libzstd)
 snackcast_package(CRYPTO libcrypto)
 snackcast_package(CURL libcurl)

@@ -3,10 +3,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/audio/audio_device.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
 #include "engine/base/static.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -66,6 +68,7 @@ void Engine::Step(double seconds) {
 
 void Engine::StepGame() {
     console::Guarded(scene::ActivatePending);
+    Physics::Step();
     Lifecycle::StartNew();
     Lifecycle::RunPhase(&Component::Tick);
     tasks::Resume();
@@ -101,6 +104,7 @@ void Engine::SetCovered(bool covered) {
 
 void Engine::ReportChanges() {
     if (const bool focused = !suspended(); std::exchange(_reportedFocused, focused) != focused) {
+        AudioDevice::SetSuspended(!focused);
         Lifecycle::Broadcast([focused](Component& component) { component.AppFocused(focused); });
     }
     if (const bool paused = _paused || _covered; std::exchange(_reportedPaused, paused) != paused) {

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+inline bool IsMusic(std::string_view clip) {
+    return clip.starts_with("audio/music/");
+}
+
 class AudioDevice {
 public:
     /// One playing of a clip. It is harmless to use after that has ended.

@@ -83,8 +83,7 @@ public:
     void Enabled() override;
     void Disabled() override;
     void Animate() override;
-    void Draw(Painter& painter) override;
-    std::unique_ptr<Component> Duplicate() const override { return std::make_unique<Particles>(_options); }
+    std::unique_ptr<Component> Duplicate() const override { return std::make_unique<Particles>(*this); }
 
 private:
     struct Particle {
@@ -101,6 +100,7 @@ private:
         float age = 0;
     };
 
+    void Paint(Painter& painter) override;
     void EmitFor(float seconds);
     void Emit(int count);
     float Roll(Range range);

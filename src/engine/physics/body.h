@@ -36,6 +36,7 @@ public:
     /// In units a second. A body that is deactivated, or stops moving, loses it.
     Vec2 velocity() const;
 
+    void Enabled() override;
     void Disabled() override;
     std::unique_ptr<Component> Duplicate() const override { return std::make_unique<Body>(*this); }
 

@@ -22,6 +22,7 @@ public:
     void TakeBack(Node& clone);
     void TakeAllBack();
 
+    void Created() override;
     void Tick() override;
 
 private:
@@ -32,6 +33,8 @@ private:
         /// For each node of the clone; none where the template left it to the parent.
         std::vector<std::pair<Ref<Node>, std::optional<Layer>>> layers{};
         bool idle = false;
+
+        void Restore() const;
     };
 
     void Remember(const Template& original, Node& clone);

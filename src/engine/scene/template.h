@@ -16,7 +16,8 @@ public:
     /// `build` fills in a new node of this name.
     Template(std::string name, std::function<void(Node&)> build);
 
-    Node& Instantiate(Node& parent) const;
+    /// `prepare` sees the instance when it is built, before its components are created.
+    Node& Instantiate(Node& parent, const std::function<void(Node&)>& prepare = {}) const;
 
     explicit operator bool() const { return _recipe != nullptr; }
     /// Copies of one template are equal; two that were made apart never are.

@@ -2,8 +2,12 @@
 // share it.
 #pragma once
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,5 +104,13 @@ struct Rig {
     std::vector<Skin> skins;
     std::vector<Animation> animations;
 };
+
+/// Where a bone, slot, skin or animation is in its list. Throws if it is not there.
+template <class Named>
+int IndexOfNamed(const std::vector<Named>& list, std::string_view kind, std::string_view name) {
+    const auto found = std::ranges::find(list, name, &Named::name);
+    if (found == list.end()) throw std::out_of_range(fmt::format("There is no {} \"{}\"", kind, name));
+    return static_cast<int>(found - list.begin());
+}
 
 }  // namespace engine

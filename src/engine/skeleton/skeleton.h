@@ -20,6 +20,7 @@ namespace engine {
 class Skeleton : public Renderer {
 public:
     explicit Skeleton(std::string_view rig);
+    explicit Skeleton(std::shared_ptr<const Rig> rig);
 
     /// Within `SetAnimation`.
     Event<> onStart;
@@ -60,10 +61,13 @@ public:
     Sprite SlotSprite(std::string_view slot) const;
 
     void Animate() override;
-    void Draw(Painter& painter) override;
+    void Disabled() override { _shown = false; }
     std::unique_ptr<Component> Duplicate() const override { return std::make_unique<Skeleton>(*this); }
 
 private:
+    void Paint(Painter& painter) override;
+    /// True if that completes the animation, or a loop of it.
+    bool Advance(float seconds);
     void PlaceBones();
     const Rig::Attachment* AttachmentOf(std::size_t slot) const;
 
