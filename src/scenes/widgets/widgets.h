@@ -13,5 +13,6 @@
 #include "scenes/widgets/buttons.h"
 #include "scenes/widgets/containers.h"
 #include "scenes/widgets/dialog.h"
+#include "scenes/widgets/effects.h"
 #include "scenes/widgets/indicators.h"
 #include "scenes/widgets/palette.h"

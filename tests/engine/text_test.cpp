@@ -1,0 +1,81 @@
+#include "engine/render/painter.h"
+#include "engine/scene/camera.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using TextTest = EngineTest;
+
+std::string Lines(const Paragraph& paragraph) {
+    std::string joined;
+    for (const auto& line : paragraph.lines) joined += utf8::Encode(line.characters) + "|";
+    return joined;
+}
+
+TEST_F(TextTest, WrapsThenShrinksThenClips) {
+    const struct {
+        std::string text;
+        Vec2 box;
+        std::string lines;
+        bool shrinks;
+    } cases[] = {
+        {"", {100, 100}, "", false},
+        {"<b>Pick a sticker!</b>", {0, 0}, "<b>Pick a sticker!</b>|", false},
+        {"Pick a sticker!", {260, 0}, "Pick a|sticker!|", false},
+        {"one\n\ntwo", {0, 0}, "one||two|", false},
+        {"Pick a sticker!", {300, 60}, "Pick a sticker!|", true},
+        {"Restaurant", {240, 200}, "Restaurant|", true},
+        {"おいしそう！たべたい", {250, 0}, "おいしそ|う！たべた|い|", false},
+        {std::string(10'000, 'W'), {140, 70}, "WWWW|WWW…|", true},
+    };
+    for (const auto& [text, box, lines, shrinks] : cases) {
+        SCOPED_TRACE(lines);
+        const Paragraph paragraph = Typeset(text, {.size = 50, .box = box});
+        EXPECT_EQ(Lines(paragraph), lines);
+        EXPECT_EQ(paragraph.size < 50, shrinks);
+        EXPECT_GE(paragraph.size, 30);
+        for (const int axis : {0, 1}) EXPECT_TRUE(box[axis] == 0 || paragraph.extent()[axis] <= box[axis]);
+    }
+}
+
+TEST_F(TextTest, AnOutlineLiesEvenlyAroundItsGlyph) {
+    for (const char32_t character : std::u32string(U"AjÑ¿g食")) {
+        const font::Bitmap glyph = font::Rasterize(Weight::Black, character, 64, 0);
+        const font::Bitmap outline = font::Rasterize(Weight::Black, character, 64, 6);
+        EXPECT_NEAR(outline.offset.x, glyph.offset.x - 6, 1) << utf8::Encode({&character, 1});
+        EXPECT_NEAR(outline.offset.y, glyph.offset.y + 6, 1) << utf8::Encode({&character, 1});
+    }
+}
+
+TEST_F(TextTest, GlyphsFollowTheWindowButNotAScaleTween) {
+    Node& node = AddCanvas(root(), "Canvas", 0).AddChild("label");
+    node.Add<Text>(Text::Style{.size = 64}).SetText("A");
+    Painter painter;
+    const auto glyphExtent = [&painter] {
+        const Quad& quad = painter.PaintScene().quads()[0];
+        return glm::distance(quad[0].uv, quad[2].uv);
+    };
+
+    const float small = glyphExtent();
+    node.SetScale(1.7f);
+    EXPECT_EQ(glyphExtent(), small);
+    Camera::SetScreenSize(Camera::screenSize() * 2.f);
+    EXPECT_NEAR(glyphExtent() / small, 2, 0.2);
+}
+
+TEST_F(TextTest, AFullGlyphCacheLetsGoOfItsPagesBetweenFrames) {
+    const std::weak_ptr<Sheet> first = glyphs::Find({U'A', Weight::Bold, 224, 0}).page.picture().sheet;
+    for (char32_t kana = U'ぁ'; kana < U'ン'; ++kana) glyphs::Find({kana, Weight::Black, 300, 0});
+    EXPECT_FALSE(first.expired());
+    Frames();
+    glyphs::Find({U'A', Weight::Bold, 224, 0});
+    EXPECT_TRUE(first.expired());
+}
+
+}  // namespace
+}  // namespace engine
