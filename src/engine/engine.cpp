@@ -14,6 +14,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/task/task.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,7 @@ void Engine::Start(std::string_view firstScene, const LoadHooks& hooks) {
 void Engine::Step(double seconds) {
     Time::Advance(seconds, suspended());
     Input::BeginFrame();
+    console::Guarded(_focused && !_paused ? ui::RoutePointer : ui::CancelPress);
     if (!suspended()) {
         StepGame();
     } else if (_focused && !_paused) {
@@ -104,6 +106,7 @@ void Engine::SetCovered(bool covered) {
 
 void Engine::ReportChanges() {
     if (const bool focused = !suspended(); std::exchange(_reportedFocused, focused) != focused) {
+        ui::CancelPress();
         AudioDevice::SetSuspended(!focused);
         Lifecycle::Broadcast([focused](Component& component) { component.AppFocused(focused); });
     }

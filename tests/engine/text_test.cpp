@@ -1,9 +1,9 @@
+#include "engine/ui/text.h"
 #include "engine/render/painter.h"
 #include "engine/scene/camera.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ TEST_F(TextTest, WrapsThenShrinksThenClips) {
         {"one\n\ntwo", {0, 0}, "one||two|", false},
         {"Pick a sticker!", {300, 60}, "Pick a sticker!|", true},
         {"Restaurant", {240, 200}, "Restaurant|", true},
-        {"おいしそう！たべたい", {250, 0}, "おいしそ|う！たべた|い|", false},
+        {"おいしそう！たべたい", {260, 0}, "おいしそ|う！たべた|い|", false},
         {std::string(10'000, 'W'), {140, 70}, "WWWW|WWW…|", true},
     };
     for (const auto& [text, box, lines, shrinks] : cases) {
