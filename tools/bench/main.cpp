@@ -1,0 +1,28 @@
+// Measures the engine. Each command has a file of its own, and its last line of output is JSON.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "sprites.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("Measures the engine.");
+    app.require_subcommand(1);
+    const CLI::Range sensible(1, 1'000'000);
+
+    bench::SpritesOptions options;
+    CLI::App* sprites = app.add_subcommand("sprites", "Draw a crowd of moving, translucent sprites");
+    sprites->add_option("N", options.count, "How many sprites")->required()->check(sensible);
+    sprites->add_option("FRAMES", options.frames, "How many frames")->required()->check(sensible);
+    sprites->add_flag("--bare", options.bare, "Draw the same quads in one hand-written GL call");
+    sprites->callback([&] { bench::RunSprites(options); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,35 @@
+#include "measure.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "allocations.h"
+
+namespace bench {
+namespace {
+
+constexpr int kWarmUpFrames = 5;
+
+}  // namespace
+
+engine::Window::Options WindowOptions() {
+    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    return {.title = "bench", .size = kWindowSize, .vsync = false, .hidden = !hasDisplay};
+}
+
+Measurement Measure(engine::Window& window, int frames, const std::function<void(int)>& frame) {
+    const auto run = [&](int number) {
+        window.Poll({.takeInput = false});
+        frame(number);
+        window.Present();
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) run(0);
+
+    const std::size_t allocations = Allocations();
+    const auto start = std::chrono::steady_clock::now();
+    for (int number = 0; number < frames; ++number) run(number);
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    return {elapsed.count() / frames, double(Allocations() - allocations) / frames};
+}
+
+}  // namespace bench
