@@ -20,7 +20,7 @@ target_link_libraries(test_support PUBLIC platform GTest::gtest)
 get_target_property(common_headers common PRECOMPILE_HEADERS)
 target_precompile_headers(test_support PRIVATE ${common_headers} <gtest/gtest.h>)
 
-snackcast_tests(engine_tests FOLDERS tests/engine)
+snackcast_tests(engine_tests FOLDERS tests/engine LIBRARIES allocation_counter)
 snackcast_tests(platform_tests FOLDERS tests/platform)
 snackcast_tests(sdk_tests FOLDERS tests/sdk LIBRARIES sdk PkgConfig::HTTPLIB)
 snackcast_tests(game_tests LIBRARIES game

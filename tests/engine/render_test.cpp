@@ -55,8 +55,9 @@ protected:
         for (const Vec2 point : worldPoints) {
             const glm::ivec2 at = Camera::WorldToScreen(point);
             char letter = '?';
-            for (auto [name, color] : {std::pair{'R', kRed}, {'G', kGreen}, {'B', kBlue}, {'W', kWhite}, {'.', Rgb(0)}}) {
-                if (glm::distance(glm::vec3(shot.At(at.x, at.y).color()), glm::vec3(color)) < 0.1f) letter = name;
+            for (auto [name, color] :
+                 {std::pair{'R', kRed}, {'G', kGreen}, {'B', kBlue}, {'W', kWhite}, {'.', Rgb(0)}}) {
+                if (glm::distance(shot.At(at.x, at.y).color(), color) < 0.1f) letter = name;
             }
             letters += letter;
         }
@@ -67,7 +68,7 @@ protected:
 
     /// An image on a canvas of its own, measured in world units.
     Image& AddImage(Image::Options options, Vec2 size, int order = 0) {
-        Node& canvas = root().AddChild("canvas").Add<Canvas>(order).node();
+        Node& canvas = AddCanvas(root(), "canvas", order);
         Image& image = canvas.AddChild("image").SetSize(size * kPixelsPerUnit).Add<Image>(std::move(options));
         Frames();
         return image;
