@@ -15,7 +15,7 @@ std::string Spell(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                        std::free);
     std::string name = plain ? plain.get() : type.name();
-    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
+    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.erase(at, 1)[at] = '.';
     return name;
 }
 
