@@ -19,3 +19,8 @@ add_custom_target(art
     COMMAND bake ${PROJECT_SOURCE_DIR}/assets/art ${PROJECT_BINARY_DIR}/assets/atlases ${PROJECT_BINARY_DIR}/art-cache
     COMMENT "Baking the drawings")
 add_dependencies(engine art)
+
+set(installed_assets ${CMAKE_INSTALL_DATADIR}/snackcast)
+list(TRANSFORM PLAIN_ASSETS PREPEND assets/ OUTPUT_VARIABLE plain_folders)
+install(DIRECTORY ${plain_folders} ${PROJECT_BINARY_DIR}/assets/atlases DESTINATION ${installed_assets}
+    PATTERN sources EXCLUDE)

@@ -10,10 +10,12 @@ function(snackcast_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support ${arg_LIBRARIES} GTest::gtest_main)
     target_precompile_headers(${name} REUSE_FROM test_support)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${name} TIMEOUT 600)
 endfunction()
 
 snackcast_sources(support_sources tests/support)
+list(FILTER support_sources EXCLUDE REGEX "/game_test\\.cpp$")
 add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC platform GTest::gtest)
@@ -23,5 +25,18 @@ target_precompile_headers(test_support PRIVATE ${common_headers} <gtest/gtest.h>
 snackcast_tests(engine_tests FOLDERS tests/engine LIBRARIES allocation_counter)
 snackcast_tests(platform_tests FOLDERS tests/platform)
 snackcast_tests(sdk_tests FOLDERS tests/sdk LIBRARIES sdk PkgConfig::HTTPLIB)
-snackcast_tests(game_tests LIBRARIES game
+snackcast_tests(game_tests LIBRARIES driver
     FOLDERS tests/ads tests/framework tests/core tests/cooking tests/livestream tests/home tests/scenes tests/app)
+target_sources(game_tests PRIVATE tests/support/game_test.cpp)
+set_property(SOURCE tests/support/game_test.cpp PROPERTY COMPILE_DEFINITIONS PLAY_SCRIPTS="${PROJECT_SOURCE_DIR}/tests/play")
+
+# Each script is a test. Those in folders below are only pieces for others to include.
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script ${scripts})
+    cmake_path(GET script STEM name)
+    add_test(NAME play.${name} COMMAND playtest ${script})
+    set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT 1200)
+endforeach()
+
+add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/app/command_line.sh ${PROJECT_BINARY_DIR})
+set_tests_properties(command_line PROPERTIES TIMEOUT 600)

@@ -138,6 +138,7 @@ struct Window::Parts {
     glm::ivec2 size{0};
     Handle scene;
     int drawCalls = 0;
+    std::optional<bool> vsyncWanted;
     bool vsync = false;
 };
 
@@ -146,7 +147,7 @@ Window::Window(const Options& options) : _parts(std::make_unique<Parts>(options)
         _parts->hidden.emplace();
         Resize(options.size.value_or(kHalfCanvas));
     } else {
-        _parts->vsync = SDL_GL_SetSwapInterval(options.vsync) == 0 && options.vsync;
+        SetVsync(options.vsync);
         SDL_StartTextInput();
         FollowSize();
     }
@@ -188,6 +189,14 @@ void Window::SetIcon(const Sprite& sprite) {
 
 bool Window::vsync() const {
     return _parts->vsync;
+}
+
+void Window::SetVsync(bool wanted) {
+    if (std::exchange(_parts->vsyncWanted, wanted) != wanted) _parts->vsync = SDL_GL_SetSwapInterval(wanted) == 0 && wanted;
+}
+
+std::string Window::graphicsName() const {
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }
 
 void Window::Poll(const Handlers& handlers) {

@@ -16,7 +16,7 @@ void InstallAll(const nlohmann::json& services, const Settings& settings) {
     Install<Display>();
     Install<Haptics, DesktopHaptics>();
     Install<Links, DesktopLinks>(settings.interactive);
-    Install<Network, DesktopNetwork>(!analyticsHost().empty() || !configHost().empty());
+    Install<Network, DesktopNetwork>(!analyticsHost().empty() || !configHost().empty()).Switch(settings.networkOn);
     Install<Toasts, DesktopToasts>();
 }
 

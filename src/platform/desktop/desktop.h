@@ -9,6 +9,7 @@ namespace platform::desktop {
 struct Settings {
     /// A player is at the controls, so links really open. In tests and playtests they are only recorded.
     bool interactive = false;
+    bool networkOn = true;
     std::string graphicsName = "None";
 };
 

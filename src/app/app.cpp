@@ -1,0 +1,37 @@
+#include "app/app.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/camera.h"
+#include "platform/services.h"
+#include "scenes/scenes.h"
+
+namespace app {
+
+nlohmann::json ReadServices(const Options& options) {
+    nlohmann::json services = platform::ReadServices(options.services);
+    if (!options.analyticsHost.empty()) services["analytics_host"] = options.analyticsHost;
+    if (!options.configHost.empty()) services["config_host"] = options.configHost;
+    return services;
+}
+
+App::App(const Options& options, const engine::Engine::Settings& settings)
+    : _log(options.verbose), _folder(options.dataDir.empty() ? DefaultDataDir() : options.dataDir), _engine(settings) {
+    _log.OpenFile(engine::DataFolder::path() / "snackcast.log");
+    if (options.size) engine::Camera::SetScreenSize(*options.size);
+}
+
+void App::Start(const nlohmann::json& services, const platform::desktop::Settings& desktop, std::string_view firstScene) {
+    platform::desktop::InstallAll(services, desktop);
+    scenes::RegisterAll();
+    engine::LoadHooks hooks;
+    _engine.Start(firstScene.empty() ? scenes::kFirst : firstScene, hooks);
+    _log.ThrowIfAssetFailed();
+}
+
+void App::Step(double seconds) {
+    _engine.Step(seconds);
+    _log.ThrowIfAssetFailed();
+}
+
+}  // namespace app

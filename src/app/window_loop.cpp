@@ -1,0 +1,85 @@
+#include "app/window_loop.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "app/app.h"
+#include "engine/audio/audio_device.h"
+#include "engine/window/window.h"
+#include "platform/device.h"
+#include "platform/display.h"
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kUsualRate = 60;
+/// A game in the background only listens for its return, and now and then repaints what other windows uncovered.
+constexpr auto kBackgroundFrame = 50ms;
+constexpr auto kBackgroundRepaint = 1s;
+
+std::atomic<bool> signalled = false;
+
+void CatchSignals() {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { signalled = true; });
+    // A closed terminal or connection, or a limit on file sizes, is a failed write like any other.
+    for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, SIG_IGN);
+}
+
+Clock::duration ShortestFrame(const platform::Display& display, bool screenPaces) {
+    const Clock::duration second = 1s;
+    if (display.vSyncCount <= 0) return second / (display.targetFrameRate > 0 ? display.targetFrameRate : kUsualRate);
+    // The screen may not keep its promise. This is a little quicker than it, so as not to get in its way if it does.
+    return second * display.vSyncCount / (screenPaces ? kUsualRate + 2 : kUsualRate);
+}
+
+void RunFrames(App& game, engine::Window& window) {
+    engine::Engine& engine = game.engine();
+    bool focused = true;
+    bool minimised = false;
+    const engine::Window::Handlers handlers{.focusChanged = [&](bool now) { engine.SetFocused(focused = now); },
+                                            .minimisedChanged = [&](bool now) { engine.SetPaused(minimised = now); },
+                                            .closed = [&] { engine.RequestQuit(); }};
+
+    Clock::time_point previous = Clock::now(), due = previous, drawn;
+    while (!signalled && !engine.quitRequested()) {
+        const glm::ivec2 sizeBefore = window.size();
+        window.Poll(handlers);
+        const Clock::time_point now = Clock::now();
+        game.Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+
+        if (!minimised && (focused || window.size() != sizeBefore || now - drawn >= kBackgroundRepaint)) {
+            window.SetVsync(platform::display().vSyncCount > 0);
+            window.Draw();
+            window.Present();
+            drawn = now;
+        }
+
+        due += focused && !minimised ? ShortestFrame(platform::display(), window.vsync()) : kBackgroundFrame;
+        due = std::max(due, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+}  // namespace
+
+void PlayInWindow(const Options& options) {
+    CatchSignals();
+    const nlohmann::json services = ReadServices(options);
+    App game(options, {.seed = std::random_device()()});
+    engine::Window window({.title = platform::Application::kProductName, .size = options.size});
+    window.SetIcon(engine::Sprite("ui/burger"));
+    const engine::AudioDevice speaker;
+
+    game.Start(services, {.interactive = true, .graphicsName = window.graphicsName()});
+    RunFrames(game, window);
+    game.engine().Quit();
+}
+
+}  // namespace app
