@@ -3,6 +3,7 @@
 #include "engine/base/journal.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
@@ -83,10 +84,12 @@ TEST_F(Playtest, LookListsWhatAPressReachesByPathsThatFindIt) {
 
 TEST_F(Playtest, FailuresSayWhy) {
     const std::pair<const char*, const char*> cases[]{
-        {"tap off", "not interactable"}, {"tap under", "land on Canvas/lid"}, {"tap item[0]", "not shown"},
-        {"tap item[9]", "Nothing matches"}, {"until gone off 2", "After 2 s"}, {"expect text off on", "is \"off\""},
-        {"expect event sound off", "0 times"}, {"wait -1", "cannot pass"}, {"wait soon", "Expected seconds"},
-        {"jump", "Unknown command"}, {"include absent.play", "no script"}};
+        {"tap off", "not interactable"},       {"tap under", "land on Canvas/lid"},
+        {"tap item[0]", "not shown"},          {"tap item[9]", "Nothing matches"},
+        {"until gone off 2", "After 2 s"},     {"expect text off on", "is \"off\""},
+        {"expect event sound off", "0 times"}, {"wait -1", "cannot pass"},
+        {"wait soon", "Expected seconds"},     {"jump", "Unknown command"},
+        {"include absent.play", "no script"}};
     for (const auto& [command, reason] : cases) {
         const std::string error = ErrorOf(command);
         EXPECT_NE(error.find(reason), std::string::npos) << command << ": " << error;
@@ -132,7 +135,8 @@ TEST(PlaytestMonkey, ASeedReplaysExactly) {
         playtest::Driver driver({.seed = seed, .stage = BuildShop});
         driver.Run("monkey 30");
         auto sounds = driver.Run("events")["events"];
-        std::erase_if(sounds.get_ref<playtest::Answer::array_t&>(), [](auto& event) { return event["kind"] != "sound"; });
+        std::erase_if(sounds.get_ref<playtest::Answer::array_t&>(),
+                      [](auto& event) { return event["kind"] != "sound"; });
         return sounds;
     };
     EXPECT_GT(play(3).size(), 5u);
