@@ -123,7 +123,7 @@ TEST_F(UiTest, AHeldButtonSinksOnlyItsFaceAndClicksOnlyIfReleasedOnIt) {
 
     Tap();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(witness.heard, "enter down exit up enter down up click ");
+    EXPECT_EQ(witness.heard, "enter down exit up enter down up click exit ");
 }
 
 TEST_F(UiTest, ASwitchedOffButtonStopsPressesWithoutClicking) {

@@ -17,7 +17,6 @@ constexpr float kSunkScale = 0.96f;
 }  // namespace
 
 void Button::PointerDown() {
-    _under = true;
     _held = _pressCounts = ui::IsInteractable(node());
 }
 

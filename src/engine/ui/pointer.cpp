@@ -78,7 +78,7 @@ bool Interrupted() {
 void RoutePointer() {
     const Vec2 point = Input::worldPoint();
     if (Interrupted()) CancelPress();
-    Hover(PressReceiver(point));
+    Hover(Input::held() || Input::released() ? PressReceiver(point) : nullptr);
 
     if (Input::pressed()) {
         CancelPress();
@@ -90,6 +90,7 @@ void RoutePointer() {
         const Ref<Node> clicked = press->receiver == hovered ? hovered : nullptr;
         CancelPress();
         Tell(clicked, &PointerHandler::PointerClicked);
+        Hover(nullptr);
     }
 
     if (Input::wheel() != Vec2(0)) {

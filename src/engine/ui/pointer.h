@@ -20,6 +20,7 @@ public:
     virtual void PointerUp() {}
     /// After `PointerUp`, if the finger was lifted over the node that it went down on.
     virtual void PointerClicked() {}
+    /// A finger does not hover: it enters by touching or sliding on, and exits by sliding off or lifting.
     virtual void PointerEntered() {}
     virtual void PointerExited() {}
 

@@ -9,7 +9,7 @@ namespace widgets {
 struct RaysOptions {
     Vec2 at{0};
     float diameter = 560;
-    Color color = engine::Rgb(0xFFE27A);
+    Color color = engine::Rgb(0xFFDC5E);
 };
 
 /// Slowly turning rays with a glow in the middle. Add them before the thing that they are behind.

@@ -9,7 +9,7 @@ struct BadgeOptions {
     Words text;
     Art icon;
     Vec2 at{0};
-    Vec2 size{150, 56};
+    Vec2 size{168, 56};
     Hue hue = Hue::White;
 };
 
