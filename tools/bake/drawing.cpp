@@ -18,7 +18,7 @@ using Attributes = std::map<std::string, std::string>;
 /// Raise it when the same drawing would be rendered otherwise.
 constexpr int kVersion = 1;
 /// With its margins, a drawing must fit the smallest texture that a desktop offers.
-constexpr int kLargest = 4080;
+constexpr int kLargest = 4064;
 
 void ThrowIf(const GError* error) {
     if (!error) return;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <nlohmann/json.hpp>
 
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -14,7 +15,7 @@ namespace {
 /// One pixel of the smallest mipmap. Drawings start on this grid, and their edges are carried on for one cell all
 /// round, so that no mipmap mixes two of them or fades an edge.
 constexpr int kCell = 1 << engine::Sheet::kMipLevels;
-constexpr int kPageCells = 2048 / kCell;
+constexpr int kPageCells = 2048 / kCell - 1;
 /// Anything larger has a page to itself.
 constexpr int kLargestShared = 1024;
 
@@ -25,6 +26,10 @@ glm::ivec2 Cells(const Drawing& drawing) {
 void Place(Page& page, const Drawing& drawing, glm::ivec2 cell) {
     page.members.push_back({&drawing, (cell + 1) * kCell});
     page.size = glm::max(page.size, (cell + Cells(drawing)) * kCell);
+    // A software rasteriser would stall to compile every shader again for a side that is a power of two.
+    for (int axis : {0, 1}) {
+        if (std::has_single_bit(unsigned(page.size[axis]))) page.size[axis] += kCell;
+    }
 }
 
 /// Takes as many of the drawings as fit.
@@ -65,7 +70,7 @@ std::vector<Page> Pack(const std::vector<const Drawing*>& atlas) {
 }
 
 std::string Page::file() const {
-    std::string contents;
+    std::string contents = fmt::format("{} {} ", size.x, size.y);
     for (const auto& [drawing, corner] : members) contents += fmt::format("{} {} {} ", drawing->cacheFile, corner.x, corner.y);
     return fmt::format("{}-{}.px", members.front().drawing->atlas(), Hash(contents));
 }

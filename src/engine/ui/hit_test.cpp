@@ -41,7 +41,7 @@ Rect Overlap(const Rect& a, const Rect& b) {
 /// Walks a tree in drawing order, carrying the point down into each node's own space.
 struct Search {
     void Visit(Node& node, Vec2 pointInParent, int order) {
-        if (!node.active()) return;
+        if (!node.active() || (node.children().empty() && node.size() == Vec2(0))) return;
         if (const auto* group = Live<CanvasGroup>(node); group && !group->blocksPresses()) return;
         const Affine matrix = node.localMatrix();
         if (matrix.determinant() == 0) return;

@@ -1,9 +1,12 @@
 #include "engine/window/gl_back_end.h"
 
+#include <fmt/core.h>
+
 #include <bit>
 #include <cstddef>
 #include <string>
 
+#include "engine/scene/camera.h"
 #include "engine/window/window.h"
 
 namespace engine {
@@ -27,17 +30,20 @@ constexpr const char* kVertexShader = R"(#version 300 es
 /// Never enabled as an array, so one value serves all vertices of all programs.
 constexpr GLuint kHalfViewAttribute = 3;
 
-/// `statements` make `result` from `texel` and `tint`. The bias leans toward the sharper mipmap.
-GLuint BuildProgram(const std::string& statements) {
-    const std::string fragmentShader = R"(#version 300 es
+/// `statements` make `result` from `texel` and `tint`.
+GLuint BuildProgram(bool sharpened, std::string_view statements) {
+    constexpr std::string_view kFragmentShader = R"(#version 300 es
         precision highp float;
         uniform highp sampler2D sheet;
         in vec2 uv;
         flat in vec4 tint;
         out vec4 result;
-        void main() {
-            vec4 texel = texture(sheet, uv, -0.25);)" + statements + "}";
-    return BuildGlProgram(kVertexShader, fragmentShader.c_str());
+        void main() {{
+            vec4 texel = {};
+            {}
+        }})";
+    const char* lookUp = sharpened ? "texture(sheet, uv, -0.35)" : "texture(sheet, uv)";
+    return BuildGlProgram(kVertexShader, fmt::format(kFragmentShader, lookUp, statements).c_str());
 }
 
 void Switch(GLenum capability, bool on) {
@@ -74,11 +80,13 @@ GLuint BuildGlProgram(const char* vertexShader, const char* fragmentShader) {
     return program;
 }
 
-GlBackEnd::GlBackEnd()
-    : _plainProgram(BuildProgram("result = texel * tint;")),
-      _greyProgram(BuildProgram("result = texel * tint;"
+GlBackEnd::Programs::Programs(bool sharpened)
+    : plain(BuildProgram(sharpened, "result = texel * tint;")),
+      grey(BuildProgram(sharpened, "result = texel * tint;"
                                 "result.rgb = vec3(dot(result.rgb, vec3(0.26, 0.5, 0.1)) + 0.14 * result.a);")),
-      _maskProgram(BuildProgram("if (texel.a < 0.5) discard; result = texel;")) {
+      mask(BuildProgram(sharpened, "if (texel.a < 0.5) discard; result = texel;")) {}
+
+GlBackEnd::GlBackEnd() {
     GLuint buffers[2];
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -102,8 +110,9 @@ void GlBackEnd::Draw(const DrawList& list, glm::ivec2 screenSize, bool newScene)
 
     glVertexAttrib2f(kHalfViewAttribute, list.view().max.x, list.view().max.y);
     SendQuads(list.quads());
+    const bool halfSize = Camera::screenPixelsPerUnit() == kPixelsPerUnit / 2;
     for (const Batch& batch : list.batches()) {
-        Apply(batch.material);
+        Apply(batch.material, halfSize ? _quick : _sharpened);
         Scissor(batch.material.clip, list.view(), screenSize);
         glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstQuad * 6 * sizeof(GLuint)));
@@ -122,11 +131,11 @@ void GlBackEnd::SendQuads(std::span<const Quad> quads) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
 }
 
-void GlBackEnd::Apply(const Material& material) {
+void GlBackEnd::Apply(const Material& material, const Programs& programs) {
     using enum Material::Mode;
     const bool isMask = material.mode == Mask;
     _sheets.Bind(*material.sheet);
-    glUseProgram(isMask ? _maskProgram : material.mode == Grey ? _greyProgram : _plainProgram);
+    glUseProgram(isMask ? programs.mask : material.mode == Grey ? programs.grey : programs.plain);
     Switch(GL_BLEND, material.mode == Blend || material.mode == Grey);
     glColorMask(!isMask, !isMask, !isMask, !isMask);
 

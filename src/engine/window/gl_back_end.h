@@ -14,12 +14,18 @@ public:
     void Draw(const DrawList& list, glm::ivec2 screenSize, bool newScene);
 
 private:
-    void SendQuads(std::span<const Quad> quads);
-    void Apply(const Material& material);
+    struct Programs {
+        explicit Programs(bool sharpened);
+        GLuint plain, grey, mask;
+    };
 
-    GLuint _plainProgram;
-    GLuint _greyProgram;
-    GLuint _maskProgram;
+    void SendQuads(std::span<const Quad> quads);
+    void Apply(const Material& material, const Programs& programs);
+
+    /// These lean toward the larger mipmap. That costs a software rasteriser dearly, so it is left out at half the
+    /// canvas's size, where the first mipmap fits pixel for pixel.
+    Programs _sharpened{true};
+    Programs _quick{false};
     std::size_t _indexedQuads = 0;
     GlSheets _sheets;
 };

@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kUsualPage = 2048 * 2048;
+
 GLuint CreateTexture(const Sheet& sheet) {
     const int possible = std::bit_width(unsigned(std::max(sheet.width(), sheet.height())));
     const int levels = sheet.mipmaps() ? std::min(1 + Sheet::kMipLevels, possible) : 1;
@@ -13,6 +15,7 @@ GLuint CreateTexture(const Sheet& sheet) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, sheet.width(), sheet.height());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     // One level, not a blend of two: it is sharper, and half the work for a software rasteriser.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sheet.mipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -37,7 +40,8 @@ void GlSheets::Bind(Sheet& sheet) {
 
 void GlSheets::Upload(const Sheet& sheet, PixelRect area) {
     const std::size_t count = std::size_t(area.width) * area.height;
-    if (_staging.size() < count) _staging = std::vector<Pixel>(count);
+    _staging.reserve(kUsualPage);
+    if (_staging.size() < count) _staging.resize(count);
     sheet.Read(area, {_staging.data(), count});
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     _staging.data());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <utility>
 
@@ -32,11 +33,20 @@ using Owned = std::unique_ptr<T, Freeing<Free>>;
     throw WindowError(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
+/// A software rasteriser allocates megabytes for every frame and every page. Getting them afresh from the system each
+/// time costs more than filling them does.
+void KeepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+}
+
 class Video {
 public:
     explicit Video(bool hidden) {
-        // These give way to the environment's SDL_VIDEODRIVER. SDL would fall back on a driver that shows nothing.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : "x11,wayland");
+        KeepFreedMemory();
+        // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still holds over this.
+        const char* desktop = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : desktop);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
