@@ -40,20 +40,25 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 }
 
-class Video {
-public:
-    explicit Video(bool hidden) {
-        KeepFreedMemory();
-        // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still holds over this.
-        const char* desktop = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : desktop);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+/// The first window's video and GL drivers stay for as long as the process: a GL driver that is unloaded leaks.
+void StartDrivers(bool hidden) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    KeepFreedMemory();
+    // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still holds over this.
+    const char* desktop = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : desktop);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
     }
-    Video(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("OpenGL ES 3 is not available");
+}
 
 glm::ivec2 SizeForDesktop() {
     SDL_Rect desktop;
@@ -64,12 +69,7 @@ glm::ivec2 SizeForDesktop() {
 }
 
 SDL_Window* Open(const Window::Options& options) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
+    StartDrivers(options.hidden);
     const glm::ivec2 size = options.hidden ? kSmallest : options.size.value_or(SizeForDesktop());
     const Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -136,10 +136,8 @@ void Screenshot::SavePng(const std::filesystem::path& path) const {
 }
 
 struct Window::Parts {
-    explicit Parts(const Options& options)
-        : video(options.hidden), window(Open(options)), context(CreateContext(window.get())) {}
+    explicit Parts(const Options& options) : window(Open(options)), context(CreateContext(window.get())) {}
 
-    Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<void, SDL_GL_DeleteContext> context;
     std::optional<Framebuffer> hidden;
@@ -194,7 +192,8 @@ void Window::SetIcon(const Sprite& sprite) {
     const Vec2 sheetSize(sheet.width(), sheet.height());
     const glm::ivec2 corner = glm::round(picture.uv.min * sheetSize);
     const glm::ivec2 size = glm::round(picture.uv.size() * sheetSize);
-    SDL_SetWindowIcon(_parts->window.get(), ToSurface(pixels, sheet.width(), {corner.x, corner.y, size.x, size.y}).get());
+    SDL_SetWindowIcon(_parts->window.get(),
+                      ToSurface(pixels, sheet.width(), {corner.x, corner.y, size.x, size.y}).get());
 }
 
 bool Window::vsync() const {
@@ -202,7 +201,8 @@ bool Window::vsync() const {
 }
 
 void Window::SetVsync(bool wanted) {
-    if (std::exchange(_parts->vsyncWanted, wanted) != wanted) _parts->vsync = SDL_GL_SetSwapInterval(wanted) == 0 && wanted;
+    if (std::exchange(_parts->vsyncWanted, wanted) != wanted)
+        _parts->vsync = SDL_GL_SetSwapInterval(wanted) == 0 && wanted;
 }
 
 std::string Window::graphicsName() const {
