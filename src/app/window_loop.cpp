@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "engine/audio/audio_device.h"
+#include "engine/storage/descriptor.h"
 #include "engine/window/window.h"
 #include "platform/device.h"
 #include "platform/display.h"
@@ -30,6 +31,17 @@ void CatchSignals() {
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { signalled = true; });
     // A closed terminal or connection, or a limit on file sizes, is a failed write like any other.
     for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, SIG_IGN);
+}
+
+/// On a machine without sound the system's audio library fills the terminal with complaints; the log has the gist.
+std::unique_ptr<engine::AudioDevice> OpenSpeaker(bool verbose) {
+    const engine::Descriptor nowhere("/dev/null", O_WRONLY);
+    const int terminal = dup(STDERR_FILENO);
+    if (!verbose) dup2(nowhere.number(), STDERR_FILENO);
+    auto speaker = std::make_unique<engine::AudioDevice>();
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    return speaker;
 }
 
 Clock::duration ShortestFrame(const platform::Display& display, bool screenPaces) {
@@ -75,7 +87,7 @@ void PlayInWindow(const Options& options) {
     App game(options, {.seed = std::random_device()()});
     engine::Window window({.title = platform::Application::kProductName, .size = options.size});
     window.SetIcon(engine::Sprite("ui/burger"));
-    const engine::AudioDevice speaker;
+    const auto speaker = OpenSpeaker(options.verbose);
 
     game.Start(services, {.interactive = true, .graphicsName = window.graphicsName()});
     RunFrames(game, window);

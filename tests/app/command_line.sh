@@ -27,6 +27,7 @@ refuses --size "$build/snackcast" --size 0x960
 refuses absent.json "$build/snackcast" --services absent.json
 refuses cut.json "$build/snackcast" --services cut.json
 refuses '"fill"' "$build/playtest" --services wrong.json
+refuses OpenGL env __EGL_VENDOR_LIBRARY_FILENAMES=absent.json "$build/snackcast"
 refuses display env -u DISPLAY SDL_VIDEODRIVER=x11 "$build/snackcast"
 
 # Installed, the game plays without sound, keeps its folder to itself and quits cleanly when it is asked to.
