@@ -15,7 +15,7 @@ function(snackcast_tests name)
 endfunction()
 
 snackcast_sources(support_sources tests/support)
-list(FILTER support_sources EXCLUDE REGEX "/game_test\\.cpp$")
+list(FILTER support_sources EXCLUDE REGEX "/(core|game)_test\\.cpp$")
 add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC platform GTest::gtest)
@@ -27,7 +27,7 @@ snackcast_tests(platform_tests FOLDERS tests/platform)
 snackcast_tests(sdk_tests FOLDERS tests/sdk LIBRARIES sdk PkgConfig::HTTPLIB)
 snackcast_tests(game_tests LIBRARIES driver
     FOLDERS tests/ads tests/framework tests/core tests/cooking tests/livestream tests/home tests/scenes tests/app)
-target_sources(game_tests PRIVATE tests/support/game_test.cpp)
+target_sources(game_tests PRIVATE tests/support/core_test.cpp tests/support/game_test.cpp)
 set_property(SOURCE tests/support/game_test.cpp PROPERTY COMPILE_DEFINITIONS PLAY_SCRIPTS="${PROJECT_SOURCE_DIR}/tests/play")
 
 # Each script is a test. Those in folders below are only pieces for others to include.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/services/service_locator.h"
 #include "engine/scene/camera.h"
 #include "platform/services.h"
 #include "scenes/scenes.h"
@@ -21,10 +22,12 @@ App::App(const Options& options, const engine::Engine::Settings& settings)
     if (options.size) engine::Camera::SetScreenSize(*options.size);
 }
 
-void App::Start(const nlohmann::json& services, const platform::desktop::Settings& desktop, std::string_view firstScene) {
+void App::Start(const nlohmann::json& services, const platform::desktop::Settings& desktop,
+                std::string_view firstScene) {
     platform::desktop::InstallAll(services, desktop);
     scenes::RegisterAll();
     engine::LoadHooks hooks;
+    hooks.beforeSplash.emplace_back(ServiceLocator::ResetStatics);
     _engine.Start(firstScene.empty() ? scenes::kFirst : firstScene, hooks);
     _log.ThrowIfAssetFailed();
 }

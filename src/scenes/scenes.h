@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/scene/scene.h"
+#include "framework/prelude.h"
 
 namespace scenes {
 
 inline constexpr auto kFirst = "Loading";
 
-inline void RegisterAll() {
-    engine::scene::Register(kFirst, [](engine::Node&) {});
-}
+void RegisterAll();
+
+void BuildLoading(Node& root);
+void BuildHome(Node& root);
 
 }  // namespace scenes

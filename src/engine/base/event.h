@@ -21,6 +21,13 @@ inline void Run(const Action& action) {
     if (action) action();
 }
 
+/// The same action for as long as `owner` lives, and nothing after that: for handing to what outlives a scene.
+inline Action WhileAlive(AnyRef owner, Action action) {
+    return [owner, action = std::move(action)] {
+        if (owner.alive()) Run(action);
+    };
+}
+
 template <class... Args>
 class Event {
 public:

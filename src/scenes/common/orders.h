@@ -1,0 +1,19 @@
+// What is drawn in front of what, where scenes have to agree.
+#pragma once
+
+namespace scenes::order {
+
+// On the Background sorting layer. A kitchen or a shop simply stands in front of the streamer's room.
+inline constexpr int kRoom = 0;
+inline constexpr int kStreamer = 10;
+inline constexpr int kTable = 20;
+inline constexpr int kBackdrop = 30;
+
+// Among the canvases. A finished dish on show has order 0.
+inline constexpr int kScreens = -1000;
+inline constexpr int kPopups = 1000;
+inline constexpr int kMoney = 2000;
+inline constexpr int kNotices = 3000;
+inline constexpr int kOverlays = 4000;
+
+}  // namespace scenes::order

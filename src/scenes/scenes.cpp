@@ -1,0 +1,8 @@
+#include "scenes/scenes.h"
+
+#include "engine/scene/scene.h"
+
+void scenes::RegisterAll() {
+    scene::Register(kFirst, BuildLoading);
+    scene::Register("Home", BuildHome);
+}
