@@ -19,7 +19,8 @@ glm::ivec2 ParseSize(const std::string& text) {
     char extra;
     if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) != 2 ||
         std::min(size.x, size.y) < kSmallestSide || std::max(size.x, size.y) > kLargestSide) {
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
     }
     return size;
 }
@@ -32,12 +33,20 @@ std::string CheckUrl(const std::string& url) {
 
 void Options::AddTo(CLI::App& commandLine) {
     commandLine.add_option("--data-dir", dataDir, "Where the save and the log are kept")->type_name("DIR");
-    commandLine.add_option_function<std::string>("--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size in pixels")->type_name("WxH");
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size in pixels")
+        ->type_name("WxH");
     commandLine.add_option("--services", services, "How the outside services behave")->type_name("FILE");
-    commandLine.add_option("--analytics-host", analyticsHost, "Where analytics records go")->type_name("URL")->check(CheckUrl);
-    commandLine.add_option("--config-host", configHost, "Where A/B values come from")->type_name("URL")->check(CheckUrl);
+    commandLine.add_option("--analytics-host", analyticsHost, "Where analytics records go")
+        ->type_name("URL")
+        ->check(CheckUrl);
+    commandLine.add_option("--config-host", configHost, "Where A/B values come from")
+        ->type_name("URL")
+        ->check(CheckUrl);
     commandLine.add_flag("--verbose", verbose, "Print the log to the terminal too");
-    commandLine.set_version_flag("--version", fmt::format("{} {}", platform::Application::kProductName, platform::Application::version()));
+    commandLine.set_version_flag(
+        "--version", fmt::format("{} {}", platform::Application::kProductName, platform::Application::version()));
 }
 
 std::optional<int> Parse(CLI::App& commandLine, int argc, const char* const* argv) {

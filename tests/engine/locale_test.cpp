@@ -82,7 +82,8 @@ TEST_F(LocaleTest, WhatDoesNotExistIsReported) {
 }
 
 TEST_F(LocaleTest, NumbersAreGroupedAsTheLocaleDoes) {
-    const std::map<int, std::string> cases{{0, "0"}, {999, "999"}, {-100, "-100"}, {1000, "1,000"}, {-123456, "-123,456"}};
+    const std::map<int, std::string> cases{
+        {0, "0"}, {999, "999"}, {-100, "-100"}, {1000, "1,000"}, {-123456, "-123,456"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Locales::Number(number), text);
     Locales::Select(1);
     EXPECT_EQ(Locales::Number(1234567), "1.234.567");

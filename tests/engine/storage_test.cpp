@@ -67,8 +67,8 @@ TEST_F(Storage, ValuesAreSavedWithTheirFrameOrAtQuit) {
 }
 
 TEST_F(Storage, EachDamagedFileIsKeptAndThePreviousCopyUsed) {
-    const std::vector<std::string> damages{"", R"({"money": 2)", "[2]", R"({"money": {}})", "{\"\xFF\": 2}",
-                                           std::string(100'000, '[')};
+    const std::vector<std::string> damages{
+        "", R"({"money": 2)", "[2]", R"({"money": {}})", "{\"\xFF\": 2}", std::string(100'000, '[')};
     for (int count = 1; const std::string& damage : damages) {
         Save(1);
         Save(2);

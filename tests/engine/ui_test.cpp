@@ -58,9 +58,7 @@ protected:
         Frames();
     }
 
-    void Finger(Kind kind, Vec2 point = Vec2(0)) {
-        Send({kind, Camera::WorldToScreen(point / kPixelsPerUnit)});
-    }
+    void Finger(Kind kind, Vec2 point = Vec2(0)) { Send({kind, Camera::WorldToScreen(point / kPixelsPerUnit)}); }
 
     void Tap(Vec2 point = Vec2(0)) {
         Finger(Kind::Press, point);
@@ -225,7 +223,8 @@ TEST_F(UiTest, AGridFillsItsRowsWithTheActiveChildrenAndFitsThem) {
     ScrollView& view = ScrollView::AddTo(Box(canvas, "view", {0, 0}, {400, 200}), Axis::Vertical);
     view.content().Add<GridLayout>(
         GridLayout::Options{.cell = {100, 100}, .spacing = {20, 10}, .columns = 2, .padding = {0, 5}, .fit = true});
-    for (int i = 0; i < 6; ++i) Box(view.content(), std::to_string(i), {0, 0}, {100, 100}).SetActive(i != 1).Add<PressArea>();
+    for (int i = 0; i < 6; ++i)
+        Box(view.content(), std::to_string(i), {0, 0}, {100, 100}).SetActive(i != 1).Add<PressArea>();
     Frames();
     EXPECT_EQ(view.content().size(), Vec2(400, 330));
     EXPECT_EQ(view.node().Find("2").localPosition(), Vec2(60, -55));

@@ -23,7 +23,8 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
-    if (!g_file_set_contents_full(path.c_str(), bytes.data(), bytes.size(), G_FILE_SET_CONTENTS_CONSISTENT, 0666, nullptr)) {
+    if (!g_file_set_contents_full(path.c_str(), bytes.data(), bytes.size(), G_FILE_SET_CONTENTS_CONSISTENT, 0666,
+                                  nullptr)) {
         throw std::runtime_error(fmt::format("Cannot write {}", path.string()));
     }
 }

@@ -71,7 +71,8 @@ std::vector<Page> Pack(const std::vector<const Drawing*>& atlas) {
 
 std::string Page::file() const {
     std::string contents = fmt::format("{} {} ", size.x, size.y);
-    for (const auto& [drawing, corner] : members) contents += fmt::format("{} {} {} ", drawing->cacheFile, corner.x, corner.y);
+    for (const auto& [drawing, corner] : members)
+        contents += fmt::format("{} {} {} ", drawing->cacheFile, corner.x, corner.y);
     return fmt::format("{}-{}.px", members.front().drawing->atlas(), Hash(contents));
 }
 

@@ -47,7 +47,9 @@ Condition SaveCondition(const std::string& kind, Arguments& arguments) {
     const std::string key = arguments.Word("a key");
     if (kind == "pref") return [key, value = arguments.Rest()] { return Compare(key, ReadPreference(key), value); };
     const std::string field = arguments.Word("a field");
-    return [key, field, value = arguments.Rest()] { return Compare(key + ' ' + field, ReadRecordField(key, field), value); };
+    return [key, field, value = arguments.Rest()] {
+        return Compare(key + ' ' + field, ReadRecordField(key, field), value);
+    };
 }
 
 Condition SceneCondition(const std::string& kind, Arguments& arguments) {
@@ -57,7 +59,8 @@ Condition SceneCondition(const std::string& kind, Arguments& arguments) {
     if (kind == "text" || kind == "sprite") {
         const Selector selector(arguments.Word("a selector"));
         return OnNode(selector, [kind, expected = arguments.Rest()](const Node& node, const std::string& name) {
-            return Compare(fmt::format("The {} of {}", kind, name), kind == "text" ? TextOf(node) : SpriteOf(node), expected);
+            return Compare(fmt::format("The {} of {}", kind, name), kind == "text" ? TextOf(node) : SpriteOf(node),
+                           expected);
         });
     }
     if (kind == "shown") {

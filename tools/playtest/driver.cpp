@@ -209,7 +209,8 @@ void Driver::Until(Arguments& arguments) {
     // Where a condition ends in a value of its own, a last number is that value.
     const std::string kind = Arguments(arguments).Word("a condition");
     const bool takesSeconds = kind == "scene" || kind == "shown" || kind == "gone" || kind.ends_with("tappable");
-    const double seconds = takesSeconds && arguments.size() > 2 ? arguments.TrailingNumber().value_or(kPatience) : kPatience;
+    const double seconds =
+        takesSeconds && arguments.size() > 2 ? arguments.TrailingNumber().value_or(kPatience) : kPatience;
 
     const Condition condition = ReadCondition(_phone, arguments);
     for (std::int64_t left = Phone::FramesIn(seconds); const auto complaint = condition(); --left) {
@@ -220,7 +221,8 @@ void Driver::Until(Arguments& arguments) {
 }
 
 void Driver::Include(const std::string& name) {
-    const std::filesystem::path file = _scripts.empty() ? std::filesystem::path(name) : _scripts.back().parent_path() / name;
+    const std::filesystem::path file =
+        _scripts.empty() ? std::filesystem::path(name) : _scripts.back().parent_path() / name;
     if (_scripts.size() >= kDeepestInclude) throw std::runtime_error("The script includes itself");
     if (!is_regular_file(file)) throw std::runtime_error("There is no script " + file.string());
     std::ifstream lines(file);

@@ -13,8 +13,9 @@ constexpr std::size_t kMostKept = 100'000;
 }  // namespace
 
 EventLog::EventLog()
-    : _listener(std::bind_front(&EventLog::Add, this)),
-      _sink([this](Level level, std::string_view text) { Add(level == Level::Fault ? "fault" : "log", text, nullptr); }) {}
+    : _listener(std::bind_front(&EventLog::Add, this)), _sink([this](Level level, std::string_view text) {
+          Add(level == Level::Fault ? "fault" : "log", text, nullptr);
+      }) {}
 
 void EventLog::SetTime(double seconds) {
     const std::scoped_lock lock(_mutex);

@@ -56,7 +56,8 @@ void Monkey::Drag() {
 
 Vec2 Monkey::PickPoint() {
     if (!_phone.hasQuit() && Roll() < 0.85f) {
-        if (const std::vector<Target> targets = Targets(); !targets.empty()) return targets[_dice() % targets.size()].point;
+        if (const std::vector<Target> targets = Targets(); !targets.empty())
+            return targets[_dice() % targets.size()].point;
     }
     return Camera::view().At({Roll(), Roll()});
 }

@@ -33,7 +33,8 @@ std::optional<Vec2> FreePoint(const Collider& collider) {
             }
         }
     }
-    const auto free = std::ranges::find_if(points, [&](Vec2 point) { return collider.Contains(point) && ReachesWorld(point); });
+    const auto free =
+        std::ranges::find_if(points, [&](Vec2 point) { return collider.Contains(point) && ReachesWorld(point); });
     return free == points.end() ? std::nullopt : std::optional(*free);
 }
 

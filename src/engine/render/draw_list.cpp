@@ -70,7 +70,8 @@ void DrawList::SortRuns() {
 
     for (auto first = _order.begin(); first != _order.end();) {
         const std::uint64_t group = first->first >> kGroupShift;
-        const auto end = std::find_if(first, _order.end(), [&](auto each) { return each.first >> kGroupShift != group; });
+        const auto end =
+            std::find_if(first, _order.end(), [&](auto each) { return each.first >> kGroupShift != group; });
         _groups[group].members = {first, end};
         first = end;
     }

@@ -129,7 +129,10 @@ void Painter::AddQuad(const Picture& picture, const Rect& part, const Rect& targ
     const bool solid = picture.opaque && alpha == 1 && toWorld.x.y == 0 && toWorld.y.x == 0;
     const Material material{.sheet = picture.sheet.get(),
                             .clip = _state.clip,
-                            .mode = _item.isMask ? Mask : _state.grey ? Grey : solid ? Opaque : Blend};
+                            .mode = _item.isMask  ? Mask
+                                    : _state.grey ? Grey
+                                    : solid       ? Opaque
+                                                  : Blend};
 
     const Pixel tint = Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, alpha});
     const Rect uv{picture.uv.At(part.min), picture.uv.At(part.max)};

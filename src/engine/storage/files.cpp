@@ -81,7 +81,8 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 bool MoveAside(const fs::path& path) {
     std::error_code error;
     fs::path aside = path.string() + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged-{}", path.string(), number);
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.damaged-{}", path.string(), number);
     fs::rename(path, aside, error);
     Alert(error ? fmt::format("{} is damaged and cannot be moved aside: {}", path.string(), error.message())
                 : fmt::format("{} is damaged; it is kept as {}", path.string(), aside.filename().string()));

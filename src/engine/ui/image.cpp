@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-
 Rect FitInto(const Rect& box, Vec2 size) {
     const Vec2 zoom = box.size() / size;
     return Rect::Around(box.center(), size * std::min(zoom.x, zoom.y));

@@ -82,8 +82,9 @@ GLuint BuildGlProgram(const char* vertexShader, const char* fragmentShader) {
 
 GlBackEnd::Programs::Programs(bool sharpened)
     : plain(BuildProgram(sharpened, "result = texel * tint;")),
-      grey(BuildProgram(sharpened, "result = texel * tint;"
-                                "result.rgb = vec3(dot(result.rgb, vec3(0.26, 0.5, 0.1)) + 0.14 * result.a);")),
+      grey(BuildProgram(sharpened,
+                        "result = texel * tint;"
+                        "result.rgb = vec3(dot(result.rgb, vec3(0.26, 0.5, 0.1)) + 0.14 * result.a);")),
       mask(BuildProgram(sharpened, "if (texel.a < 0.5) discard; result = texel;")) {}
 
 GlBackEnd::GlBackEnd() {

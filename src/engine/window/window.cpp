@@ -13,13 +13,6 @@
 #include "engine/window/events.h"
 #include "engine/window/gl_back_end.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// If the GL driver were unloaded with the window, all that its globals hold would be reported as leaked.
-extern "C" int dlclose(void*) noexcept {
-    return 0;
-}
-#endif
-
 namespace engine {
 namespace {
 

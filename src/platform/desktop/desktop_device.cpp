@@ -33,9 +33,10 @@ std::string UniqueIdentifier(const std::string& hostName) {
 
 std::string SystemLanguage() {
     static const std::map<std::string_view, const char*> kNames{
-        {"C", "English"}, {"POSIX", "English"}, {"ar", "Arabic"}, {"de", "German"}, {"en", "English"}, {"es", "Spanish"}, {"fr", "French"},
-        {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"nl", "Dutch"}, {"pl", "Polish"},
-        {"pt", "Portuguese"}, {"ru", "Russian"}, {"th", "Thai"}, {"tr", "Turkish"}, {"vi", "Vietnamese"}, {"zh", "Chinese"}};
+        {"C", "English"},  {"POSIX", "English"}, {"ar", "Arabic"},     {"de", "German"},     {"en", "English"},
+        {"es", "Spanish"}, {"fr", "French"},     {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"},
+        {"ko", "Korean"},  {"nl", "Dutch"},      {"pl", "Polish"},     {"pt", "Portuguese"}, {"ru", "Russian"},
+        {"th", "Thai"},    {"tr", "Turkish"},    {"vi", "Vietnamese"}, {"zh", "Chinese"}};
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (!value || !*value) continue;
