@@ -1,9 +1,6 @@
 #include "core/save/save_store.h"
 
-#include <openssl/evp.h>
-
-#include <stdexcept>
-
+#include "engine/base/base64.h"
 #include "engine/base/console.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -13,28 +10,6 @@
 using namespace engine;
 
 namespace {
-
-/// Runs one of libcrypto's block coders. Answers a negative length if the input is malformed.
-int Recode(int (*coder)(unsigned char*, const unsigned char*, int), std::string_view from, std::string& to) {
-    to.resize(from.size() * 2 + 4);
-    return coder(reinterpret_cast<unsigned char*>(to.data()), reinterpret_cast<const unsigned char*>(from.data()),
-                 static_cast<int>(from.size()));
-}
-
-std::string ToBase64(std::string_view bytes) {
-    std::string text;
-    text.resize(Recode(EVP_EncodeBlock, bytes, text));
-    return text;
-}
-
-std::string FromBase64(std::string_view text) {
-    std::string bytes;
-    // The decoder counts the padding as bytes.
-    const int length = Recode(EVP_DecodeBlock, text, bytes) - text.ends_with('=') - text.ends_with("==");
-    if (length < 0) throw std::invalid_argument("not Base64");
-    bytes.resize(length);
-    return bytes;
-}
 
 /// Its own inverse.
 std::string Scramble(std::string bytes) {
@@ -78,12 +53,12 @@ void PreferenceStore::KeepAside(const std::string& key) const {
 }
 
 void EncodedPreferenceStore::Write(const std::string& key, std::string_view text) const {
-    PreferenceStore::Write(key, ToBase64(text));
+    PreferenceStore::Write(key, EncodeBase64(text));
     Preferences::Flush();
 }
 
 std::string EncodedPreferenceStore::Read(const std::string& key) const {
-    return FromBase64(PreferenceStore::Read(key));
+    return DecodeBase64(PreferenceStore::Read(key));
 }
 
 std::filesystem::path FileStore::folder() {
