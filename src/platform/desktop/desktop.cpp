@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop.h"
 
+#include "platform/desktop/desktop_consent.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_haptics.h"
 #include "platform/desktop/desktop_links.h"
@@ -14,6 +15,7 @@ void InstallAll(const nlohmann::json& services, const Settings& settings) {
     InstallServices(services);
     Install<Device>(ReadDeviceFacts(settings.graphicsName));
     Install<Display>();
+    Install<Consent, DesktopConsent>();
     Install<Haptics, DesktopHaptics>();
     Install<Links, DesktopLinks>(settings.interactive);
     Install<Network, DesktopNetwork>(!analyticsHost().empty() || !configHost().empty()).Switch(settings.networkOn);

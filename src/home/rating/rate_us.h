@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/home_popup.h"
+
+class RateUs : public HomePopup {};

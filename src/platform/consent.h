@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/facility.h"
+
+namespace platform {
+
+/// The outside service that asks the player what ads may know about them. It answers later, on the main thread.
+class Consent {
+public:
+    /// Gets the error, if there was one.
+    using Done = std::function<void(const std::optional<std::string>& error)>;
+
+    virtual ~Consent() = default;
+
+    /// Whether the player must be offered a way to change their answer.
+    virtual bool privacyOptionsRequired() const = 0;
+    virtual void ShowPrivacyOptionsForm(Done dismissed) = 0;
+};
+
+inline Consent& consent() {
+    return Get<Consent>();
+}
+
+}  // namespace platform
