@@ -5,7 +5,9 @@
 #include "core/services/service_locator.h"
 #include "engine/scene/camera.h"
 #include "platform/services.h"
+#include "scenes/force_update_popup.h"
 #include "scenes/scenes.h"
+#include "sdk/load_hooks.h"
 
 namespace app {
 
@@ -28,6 +30,7 @@ void App::Start(const nlohmann::json& services, const platform::desktop::Setting
     scenes::RegisterAll();
     engine::LoadHooks hooks;
     hooks.beforeSplash.emplace_back(ServiceLocator::ResetStatics);
+    sdk::AddLoadHooks(hooks, scenes::ForceUpdatePopup());
     _engine.Start(firstScene.empty() ? scenes::kFirst : firstScene, hooks);
     _log.ThrowIfAssetFailed();
 }

@@ -1,12 +1,13 @@
 // The outside service that tells which campaign brought the player, and hears what the player is worth.
 //
-//     platform::Attribution::Current().SendEvent("af_inters_show");
+//     platform::attribution().SendEvent("af_inters_show");
 #pragma once
 
 #include <map>
 #include <string>
 
 #include "engine/base/ref.h"
+#include "platform/facility.h"
 
 namespace platform {
 
@@ -35,7 +36,6 @@ public:
         ~ConversionListener() = default;
     };
 
-    static Attribution& Current();
     virtual ~Attribution() = default;
 
     virtual void SetCustomerUserId(const std::string& id) = 0;
@@ -45,5 +45,9 @@ public:
     virtual void SendEvent(const std::string& name, const Values& values = {}) = 0;
     virtual void LogAdRevenue(const AdRevenue& revenue, const Values& additional) = 0;
 };
+
+inline Attribution& attribution() {
+    return Get<Attribution>();
+}
 
 }  // namespace platform

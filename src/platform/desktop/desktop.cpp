@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop.h"
 
 #include "platform/desktop/desktop_consent.h"
+#include "platform/desktop/desktop_advertising.h"
+#include "platform/desktop/desktop_attribution.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_haptics.h"
 #include "platform/desktop/desktop_links.h"
@@ -14,6 +16,8 @@ namespace platform::desktop {
 void InstallAll(const nlohmann::json& services, const Settings& settings) {
     InstallServices(services);
     Install<Device>(ReadDeviceFacts(settings.graphicsName));
+    Install<Advertising, DesktopAdvertising>();
+    Install<Attribution, DesktopAttribution>();
     Install<Display>();
     Install<Consent, DesktopConsent>();
     Install<Haptics, DesktopHaptics>();

@@ -9,10 +9,12 @@
 /// As the game uses them: `Sink` is what the player receives, `Source` what the player spends.
 enum class FlowType { Source, Sink };
 
-class VResourceLog : public BaseVantorLog {
+class VResourceLog final : public BaseVantorLog {
 public:
     VResourceLog(FlowType flowType, std::string itemType, std::string currency, std::string itemId, std::int64_t amount,
                  int currentLevel = 0);
+
+    std::string_view Event() const override { return "v_sdk_resource_data"; }
 
     FlowType flowType;
     std::string itemType;
@@ -20,4 +22,7 @@ public:
     std::string itemId;
     std::int64_t amount;
     int currentLevel;
+
+private:
+    void WriteFields(sdk::FieldWriter& out) const override;
 };

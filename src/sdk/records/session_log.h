@@ -7,13 +7,19 @@
 
 #include "sdk/records/base_log.h"
 
-class VSessionLog : public BaseVantorLog {
+class VSessionLog final : public BaseVantorLog {
 public:
-    VSessionLog(std::string gameMode, std::chrono::duration<double> sessionTime, int currentLevel = 0);
+    VSessionLog(std::string mode, std::chrono::duration<double> time, int currentLevel = 0);
+
+    std::string_view Event() const override { return "v_sdk_session_data"; }
 
     std::string gameMode;
-    int sessionId = 0;
+    int sessionId;
+    /// Both in whole seconds.
     int sessionTime;
+    std::int64_t modeTotalTime;
     int currentLevel;
-    std::int64_t modeTotalTime = 0;
+
+private:
+    void WriteFields(sdk::FieldWriter& out) const override;
 };

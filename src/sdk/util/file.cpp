@@ -1,0 +1,35 @@
+#include "sdk/util/file.h"
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+
+namespace fs = std::filesystem;
+
+namespace sdk {
+
+fs::path VFile::GetFilePath() const {
+    fs::path path = engine::DataFolder::path() / "data" / _fileName;
+    if (!_fileName.ends_with(".txt")) path += ".txt";
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    return path;
+}
+
+bool VFile::Save(std::string_view text) const {
+    return engine::WriteFileSafely(GetFilePath(), text);
+}
+
+bool VFile::Append(std::string_view text) const {
+    return Save(Load().value_or("").append(text));
+}
+
+std::optional<std::string> VFile::Load() const {
+    return engine::ReadFile(GetFilePath());
+}
+
+void VFile::Delete() const {
+    std::error_code ignored;
+    fs::remove(GetFilePath(), ignored);
+}
+
+}  // namespace sdk
