@@ -1,13 +1,19 @@
 // The catalogues and the save records.
 #include "core/save/data_level.h"
 #include "core/save/data_user.h"
+#include "scenes/livestream/chat.h"
 #include "scenes/loading/services.h"
+#include "scenes/restaurant/menu.h"
 
 void scenes::BuildData(Node& services, ESaveType saveType) {
     Node& node = services.AddChild("DataManager");
     auto& data = node.Add<DataManager>();
     data.SaveType = saveType;
-    data.AssetsList = {};
+    data.AssetsList = {
+        ReadComments(),
+        ReadViewerNames(),
+        ReadMenu(),
+    };
     data.GameDatasList = {
         node.Add<DataUser>(),
         node.Add<DataLevel>(),
