@@ -5,4 +5,5 @@
 void scenes::RegisterAll() {
     scene::Register(kFirst, BuildLoading);
     scene::Register("Home", BuildHome);
+    scene::Register("BurgerGame", BuildBurgerGame);
 }

@@ -10,5 +10,6 @@ void RegisterAll();
 
 void BuildLoading(Node& root);
 void BuildHome(Node& root);
+void BuildBurgerGame(Node& root);
 
 }  // namespace scenes

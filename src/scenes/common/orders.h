@@ -11,6 +11,8 @@ inline constexpr int kBackdrop = 30;
 
 // Among the canvases. A finished dish on show has order 0.
 inline constexpr int kScreens = -1000;
+inline constexpr int kBehindDish = -500;
+inline constexpr int kBeforeDish = 500;
 inline constexpr int kPopups = 1000;
 inline constexpr int kMoney = 2000;
 inline constexpr int kNotices = 3000;

@@ -1,6 +1,8 @@
 // The catalogues and the save records.
+#include "cooking/catalogue/unlock_record.h"
 #include "core/save/data_level.h"
 #include "core/save/data_user.h"
+#include "scenes/burger/burger_dish.h"
 #include "scenes/livestream/chat.h"
 #include "scenes/loading/services.h"
 #include "scenes/restaurant/menu.h"
@@ -10,6 +12,7 @@ void scenes::BuildData(Node& services, ESaveType saveType) {
     auto& data = node.Add<DataManager>();
     data.SaveType = saveType;
     data.AssetsList = {
+        ReadBurgerCatalogue(),
         ReadComments(),
         ReadViewerNames(),
         ReadMenu(),
@@ -17,5 +20,6 @@ void scenes::BuildData(Node& services, ESaveType saveType) {
     data.GameDatasList = {
         node.Add<DataUser>(),
         node.Add<DataLevel>(),
+        node.Add<BurgerGame::DataBurger>(),
     };
 }

@@ -3,6 +3,7 @@
 
 #include "core/character/motion_state_machine.h"
 #include "engine/physics/collider.h"
+#include "scenes/burger/burger_dish.h"
 #include "scenes/common/orders.h"
 #include "scenes/common/world.h"
 #include "scenes/loading/services.h"
@@ -38,6 +39,8 @@ void BuildGameSession(Node& services) {
     auto& session = node.Add<GameSession>();
     session._background = BuildRoom(node);
     session._mainCharacter = BuildStreamer(node);
+    session._burgerTutorial = AddTutorialBurger(node);
+    session._burgerAds = AddAdsBurger(node);
 }
 
 }  // namespace scenes

@@ -15,6 +15,7 @@
 #include "framework/internet_checker.h"
 #include "framework/vibration_manager.h"
 #include "scenes/common/interface.h"
+#include "scenes/kitchen/strip.h"
 #include "sdk/vantor_sdk.h"
 
 namespace scenes {
@@ -54,6 +55,7 @@ void BuildPools(Node& services) {
     pools.poolDontDestroy = pools.node().AddChild("poolDontDestroy").Add<NodePool>();
     pools.poolAsset.poolDataList = {
         {PoolType::Coin, CoinTemplate()},
+        {PoolType::BubbleTeaItemUI, ItemUITemplate()},
     };
 }
 

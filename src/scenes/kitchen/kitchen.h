@@ -1,0 +1,66 @@
+// What the three kitchens are furnished with. The two that run on a game controller take it whole:
+//
+//     AddInGameScreen<BurgerGame::ScreenInGame, BurgerGame::ItemPanel>(ui);
+//     AddCompleteScreen<BurgerGame::ScreenComplete>(ui);
+//     AddKitchenPopups<BubbleTeaGame::PopupBuyConfirm>(ui);
+#pragma once
+
+#include "cooking/picker/popup_buy_confirm.h"
+#include "cooking/pipeline/complete_screen.h"
+#include "cooking/pipeline/in_game_screen.h"
+#include "scenes/common/interface.h"
+#include "scenes/kitchen/strip.h"
+
+namespace scenes {
+
+/// The wall and the counter of an atlas such as "tea_kitchen", in front of the streamer's room.
+void AddKitchenBackdrop(Node& root, std::string_view atlas);
+
+/// Above the strip's right end. It starts inactive.
+Button& NextButton(Node& screen, std::string name);
+/// A line of advice across the top of the wall.
+Text& HintLabel(Node& screen, std::string name);
+
+/// A dish on show stands in front of the background and the glow, and behind all that is in `front`.
+struct Celebration {
+    Node& background;
+    Node& glowEffect;
+    Node& front;
+    Node& completeImage;
+    Particles& confetti;
+};
+
+Celebration AddCelebration(Node& page);
+/// The way from a celebration to the stream.
+Button& StartLiveButton(Node& front, std::string name);
+
+void FurnishInGameScreen(Interface& ui, Cooking::InGameScreen& screen);
+void FurnishCompleteScreen(Cooking::CompleteScreen& screen);
+void FurnishPopups(Interface& ui, Cooking::BuyPopup& popup, Node& panel, Ref<Button> close);
+
+/// With the tutorial's points on the first item and on Next.
+template <class Screen, class Panel>
+Screen& AddInGameScreen(Interface& ui) {
+    auto& screen = ui.AddScreen<Screen>("ScreenInGame");
+    screen._itemPanel = widgets::Cover(screen.node(), "itemPanel").template Add<Panel>();
+    FurnishInGameScreen(ui, screen);
+    return screen;
+}
+
+/// Further buttons go beside its Next.
+template <class Screen>
+Screen& AddCompleteScreen(Interface& ui) {
+    auto& screen = ui.AddScreen<Screen>("ScreenComplete");
+    FurnishCompleteScreen(screen);
+    return screen;
+}
+
+/// The purchase, the viewer's order and the settings.
+template <class BuyPopup>
+void AddKitchenPopups(Interface& ui) {
+    auto [popup, panel, close, title] = ui.AddDialog<BuyPopup>(
+        "PopupBuyConfirm", {.title = "kitchen.buy_title", .size = {780, 900}, .close = "btnClose"});
+    FurnishPopups(ui, popup, panel, close);
+}
+
+}  // namespace scenes
