@@ -1,5 +1,6 @@
 #include "cooking/bubble_tea/bubble_tea_controller.h"
 
+#include "cooking/bubble_tea/bubble_tea_cup.h"
 #include "core/flow/game_session.h"
 #include "core/pool/pool_manager.h"
 #include "core/ui/ui_manager.h"
@@ -43,6 +44,10 @@ void BubbleTeaController::Started() {
     StartGame();
 }
 
+BubbleTeaCup& BubbleTeaController::TeaCup() const {
+    return *_teaCup;
+}
+
 void BubbleTeaController::UnlockItem(int itemID) {
     IsBeverageStep() ? UnlockBeverageItems(itemID) : GameController::UnlockItem(itemID);
 }
@@ -53,6 +58,15 @@ void BubbleTeaController::UnlockBeverageItems(int itemID) {
     }
 }
 
-void BubbleTeaController::OnNextSceneTriggerHandler() {}
+void BubbleTeaController::ResetTeaCupPositon() {
+    _teaCup->node().SetLocalPosition(Vec2(0));
+}
+
+void BubbleTeaController::OnNextSceneTriggerHandler() {
+    _teaCup->StopCompletedAnim();
+    GameSession::Current().BubbleTeaCup = _teaCup;
+    const bool fullMenu = TutorialController::Of(*this).CompletedTutorial();
+    HandOver(_teaCup->node(), fullMenu ? GameConfig::BurgerGameScene : GameConfig::LiveStreamScene);
+}
 
 }  // namespace BubbleTeaGame

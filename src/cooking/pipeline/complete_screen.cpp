@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cooking/bubble_tea/bubble_tea_game_config.h"
 #include "core/ui/feedback.h"
 #include "core/ui/motion.h"
 #include "engine/particles/particles.h"
@@ -40,7 +41,7 @@ void CompleteScreen::OnHide() {
 Routine CompleteScreen::ShowButtonNext(Ref<Button> button) {
     const Ref<Node> shape = button->node();
     shape->SetScale(0);
-    co_await Seconds(3);
+    co_await Seconds(BubbleTeaGame::BubbleTeaGameConfig::DurationToNextGame);
     shape->SetActive(true);
     motion::PopUp(shape).OnComplete([shape] { motion::StartPulse(shape, GameConfig::DefaultDuration, Ease::OutQuad); });
 }
