@@ -37,6 +37,8 @@ public:
     void SetAvatar(int avatarId, const Sprite& picture);
 
     int GetRequirementExperiencePoint() const;
+    /// From 0 to 1: how far the experience has come towards the next level.
+    float GetLevelProgress() const { return User.ExperiencePoint / GetRequirementExperiencePoint(); }
     static float GetExpMultiplierForLevel(int level);
     /// Adds one finished stream's experience, and answers whether that made a level.
     bool ObtainExperiencePoint();

@@ -1,12 +1,82 @@
-#include "core/character/motion_state_machine.h"
-#include "core/flow/game_session.h"
-#include "scenes/common/interface.h"
+#include "home/hub/home_screen.h"
+#include "home/hub/popup_unlock_at.h"
+#include "scenes/common/settings_popup.h"
+#include "scenes/home/home_parts.h"
+#include "scenes/home/icon_tile.h"
 #include "scenes/scenes.h"
 
-void scenes::BuildHome(Node& root) {
-    Interface ui(root);
-    GameSession::Current().SetActiveCharacter(true);
-    GameSession::Current().SetActiveBackground(true);
-    auto& motion = MotionStateMachine::OfMainCharacter();
-    motion.ChangeState(motion.IdleState, true);
+namespace scenes {
+namespace {
+
+using enum EIconAnim;
+
+void BuildSideButtons(HomeScreen& screen) {
+    constexpr float kSide = 425, kUpper = 472, kLower = 232;
+    Node& sides = widgets::Cover(screen.node(), "sideButtons");
+    // A wide window would show them where they hide.
+    sides.Add<RectClip>();
+    screen._bonusButton = SideButton(sides, "bonusButton", {"home.bonus", {bonus, bonus2}, {-kSide, kUpper}});
+    screen._dailyButton = SideButton(sides, "dailyButton", {"home.daily", {daily, daily2}, {-kSide, kLower}});
+    screen._decorButton = SideButton(sides, "decorButton", {"home.decor", {decor, decor2}, {kSide, kUpper}});
+    screen._luckyWheelButton = SideButton(sides, "luckyWheelButton", {"home.spin", {spin, spin2}, {kSide, kLower}});
 }
+
+Node& Lock(Button& tile, std::string name) {
+    return widgets::Picture(*tile.face(), std::move(name), {.sprite = "ui/lock", .at = {78, 82}, .size = {84, 104}})
+        .node();
+}
+
+void BuildFooter(Interface& ui, HomeScreen& screen) {
+    constexpr float kSide = 398, kTile = 212;
+    Node& footer = widgets::Group(screen.node(), "footer", {.at = {0, -616}});
+    screen._footer = footer;
+    screen._jobButton =
+        IconTile(footer, "jobButton", {"home.job", {job, job2, HomeScreen::kJobLevel}, {-kSide, 0}, kTile});
+    screen._restaurantButton =
+        IconTile(footer, "restaurantButton",
+                 {"home.restaurant", {restaurant, restaurant2, HomeScreen::kRestaurantLevel}, {kSide, 0}, kTile});
+    screen._jobLock = Lock(*screen._jobButton, "jobLock");
+    screen._restaurantLock = Lock(*screen._restaurantButton, "restaurantLock");
+    screen._liveButton =
+        widgets::Action(footer, "liveButton", {.label = "home.live", .size = {490, 216}, .hue = widgets::Hue::Pink});
+    widgets::LabelOf(screen._liveButton->node()).node().SetSize({420, 110});
+
+    ui.AddTutorialPoint(EPointType::StartGame, footer, {90, -40});
+    ui.AddTutorialPoint(EPointType::JobButton, footer, {-kSide + 20, 0});
+    ui.AddTutorialPoint(EPointType::RestaurantButton, footer, {kSide - 50, 0});
+}
+
+void AddUnlockToast(Interface& ui) {
+    auto& toast = ui.AddPopup<PopupUnlockAt>("PopupUnlockAt");
+    Node& panel = widgets::Pill(toast.node(), "panel",
+                                {.text = LocalizedString("home.unlock_at", HomeScreen::kJobLevel),
+                                 .icon = "ui/lock",
+                                 .at = {0, -420},
+                                 .size = {760, 104},
+                                 .hue = widgets::Hue::Cocoa});
+    toast._panel = panel;
+    toast._label = widgets::LabelOf(panel);
+}
+
+}  // namespace
+
+void BuildHome(Node& root) {
+    BuildDecorController(root);
+
+    Interface ui(root);
+    auto& screen = ui.AddScreen<HomeScreen>("HomeScreen");
+    screen._tutorialController = ui.tutorial();
+    screen._settingButton = SettingsButton(screen.node(), "settingButton");
+    BuildSideButtons(screen);
+    BuildProfile(screen.node());
+    BuildFooter(ui, screen);
+    screen._decorPanel = BuildDecorPanel(screen.node());
+
+    AddUnlockToast(ui);
+    AddPreparePopup(ui);
+    AddRenamePopup(ui);
+    AddDecorBuyPopup(ui);
+    AddSettingsPopup(ui);
+}
+
+}  // namespace scenes

@@ -2,7 +2,10 @@
 #include "cooking/catalogue/unlock_record.h"
 #include "core/save/data_level.h"
 #include "core/save/data_user.h"
+#include "home/decor/data_decor.h"
 #include "scenes/burger/burger_dish.h"
+#include "scenes/home/home_parts.h"
+#include "scenes/job/job_catalogue.h"
 #include "scenes/livestream/chat.h"
 #include "scenes/loading/services.h"
 #include "scenes/restaurant/menu.h"
@@ -12,13 +15,11 @@ void scenes::BuildData(Node& services, ESaveType saveType) {
     auto& data = node.Add<DataManager>();
     data.SaveType = saveType;
     data.AssetsList = {
-        ReadBurgerCatalogue(),
-        ReadComments(),
-        ReadViewerNames(),
-        ReadMenu(),
+        ReadBurgerCatalogue(), ReadComments(), ReadViewerNames(), ReadDecor(), ReadJobItems(), ReadMenu(),
     };
     data.GameDatasList = {
         node.Add<DataUser>(),
+        node.Add<Decor::DataDecor>(),
         node.Add<DataLevel>(),
         node.Add<BurgerGame::DataBurger>(),
     };

@@ -4,6 +4,7 @@
 #include "ads/google_mobile_ads_manager.h"
 #include "ads/ironsource_ads_manager.h"
 #include "ads/remote_config_control.h"
+#include "cooking/order/in_game_mission.h"
 #include "core/pool/pool_manager.h"
 #include "core/progress/daily_mission_manager.h"
 #include "core/progress/profile_manager.h"
@@ -15,6 +16,7 @@
 #include "framework/internet_checker.h"
 #include "framework/vibration_manager.h"
 #include "scenes/common/interface.h"
+#include "scenes/home/home_parts.h"
 #include "scenes/kitchen/strip.h"
 #include "sdk/vantor_sdk.h"
 
@@ -54,6 +56,8 @@ void BuildPools(Node& services) {
     pools.poolDestroy = pools.node().AddChild("poolDestroy").Add<NodePool>();
     pools.poolDontDestroy = pools.node().AddChild("poolDontDestroy").Add<NodePool>();
     pools.poolAsset.poolDataList = {
+        {PoolType::CategoryItem, CategoryItemTemplate()},
+        {PoolType::OptionItem, OptionItemTemplate()},
         {PoolType::Coin, CoinTemplate()},
         {PoolType::BubbleTeaItemUI, ItemUITemplate()},
     };
@@ -75,6 +79,7 @@ void BuildServices(Node& root, ESaveType saveType) {
     BuildData(services, saveType);
     Service<ProfileManager>(services);
     Service<DailyMissionManager>(services);
+    Service<InGameMission>(services);
 
     BuildAudio(services);
     Service<Framework::VibrationManager>(services);

@@ -1,0 +1,28 @@
+// The popup before a run: the chat, the order, and the button that leads to the kitchen.
+#include "home/hub/popup_prepare.h"
+#include "scenes/common/orders.h"
+#include "scenes/common/viewer_order.h"
+#include "scenes/home/home_parts.h"
+#include "scenes/livestream/chat.h"
+
+void scenes::AddPreparePopup(Interface& ui) {
+    auto& popup = ui.AddPopup<PopupPrepare>("PopupPrepare");
+    widgets::Dimmer(popup.node(), "blocker", 0);
+    widgets::Pill(
+        popup.node(), "caption",
+        {.text = "home.starting", .icon = "ui/camera", .at = {0, 660}, .size = {640, 96}, .hue = widgets::Hue::Cocoa});
+    popup._commentHandler = Chat(popup.node(), "commentHandler", {.at = {-510, -400}});
+
+    // The order's dimmer covers the chat, but must leave the button and the hand clear.
+    Node& front = AddCanvas(popup.node(), "front", order::kPopups + 1);
+    Button& make = widgets::Action(
+        front, "playButton", {.label = "home.make", .at = {0, -616}, .size = {490, 200}, .hue = widgets::Hue::Pink});
+    make.SetGreysOut(false);
+    ui.AddTutorialPoint(EPointType::MakeButton, front, {110, -640});
+    popup._playButton = make;
+    popup._playButtonImage = widgets::BackgroundOf(make.node(), "playButtonImage");
+    popup._makeOnSprite = popup._playButtonImage->sprite();
+    popup._makeOffSprite = Sprite("ui/button_big_grey");
+
+    AddMissionPopup(ui);
+}
