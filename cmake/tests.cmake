@@ -22,10 +22,13 @@ target_link_libraries(test_support PUBLIC platform GTest::gtest)
 get_target_property(common_headers common PRECOMPILE_HEADERS)
 target_precompile_headers(test_support PRIVATE ${common_headers} <gtest/gtest.h>)
 
+add_library(test_server STATIC tests/server/test_server.cpp)
+target_link_libraries(test_server PRIVATE test_support PkgConfig::HTTPLIB)
+
 snackcast_tests(engine_tests FOLDERS tests/engine LIBRARIES allocation_counter)
 snackcast_tests(platform_tests FOLDERS tests/platform)
-snackcast_tests(sdk_tests FOLDERS tests/sdk LIBRARIES sdk PkgConfig::HTTPLIB)
-snackcast_tests(game_tests LIBRARIES driver
+snackcast_tests(sdk_tests FOLDERS tests/sdk LIBRARIES sdk test_server)
+snackcast_tests(game_tests LIBRARIES driver test_server
     FOLDERS tests/ads tests/framework tests/core tests/cooking tests/livestream tests/home tests/scenes tests/app)
 target_sources(game_tests PRIVATE tests/support/core_test.cpp tests/support/game_test.cpp)
 set_property(SOURCE tests/support/game_test.cpp PROPERTY COMPILE_DEFINITIONS PLAY_SCRIPTS="${PROJECT_SOURCE_DIR}/tests/play")

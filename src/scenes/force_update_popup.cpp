@@ -27,9 +27,9 @@ void Build(Node& node) {
     Node& canvas = engine::AddCanvas(node, "Canvas", kOrder);
     Node& panel = Dialog(canvas, "dialog", {.title = Plain("Snackcast"), .size = {860, 880}, .close = ""}).panel;
     BuildPresent(panel);
-    popup.textTitle =
-        Label(panel, "textTitle",
-              {.text = Plain("A new version is ready!"), .at = {0, -130}, .size = {760, 130}, .font = 56});
+    popup.textTitle = Label(
+        panel, "textTitle",
+        {.text = Plain("A new version is ready!"), .at = {0, -130}, .size = {760, 130}, .font = 56, .wrap = false});
 
     Node& alone = Group(panel, "groupOk", {.at = {0, kButtonsY}});
     Button& onlyUpdate = widgets::Action(alone, "updateButton", {.label = Plain("Update"), .size = {480, 150}});

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "records.h"
 #include "sprites.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,11 @@ int main(int argc, char** argv) {
     sprites->add_option("FRAMES", options.frames, "How many frames")->required()->check(sensible);
     sprites->add_flag("--bare", options.bare, "Draw the same quads in one hand-written GL call");
     sprites->callback([&] { bench::RunSprites(options); });
+
+    int recordCount = 10'000;
+    CLI::App* records = app.add_subcommand("records", "Build and queue analytics records");
+    records->add_option("N", recordCount, "How many records")->check(sensible);
+    records->callback([&] { bench::RunRecords(recordCount); });
 
     try {
         app.parse(argc, argv);

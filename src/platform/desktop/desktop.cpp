@@ -1,8 +1,8 @@
 #include "platform/desktop/desktop.h"
 
-#include "platform/desktop/desktop_consent.h"
 #include "platform/desktop/desktop_advertising.h"
 #include "platform/desktop/desktop_attribution.h"
+#include "platform/desktop/desktop_consent.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_haptics.h"
 #include "platform/desktop/desktop_links.h"

@@ -54,6 +54,10 @@ void to_json(Json& json, const ConfigResponse& response) {
             {"abTestingFields", response.abTestingFields},
             {"campaignMeta", response.campaignMeta},
             {"configs", response.configs}};
+    // The stored form also has these three, which nothing reads back.
+    json["AbTestingField"] = response.abTestingFields;
+    json["CampaignMeta"] = response.campaignMeta;
+    json["Configs"] = response.configs;
 }
 
 void from_json(const Json& json, ConfigResponse& response) {

@@ -28,11 +28,13 @@ void LogSendService::Init() {
 
 LogSendService::LogSendService() {
     LoadRequests();
-    std::make_shared<RepeatAction>([this] { FlushQueue(); }, kFlushInterval)->Schedule();
 }
 
 void LogSendService::Enqueue(DataWrapper wrapper) {
     _waitingQueue.Enqueue(std::make_shared<const DataWrapper>(std::move(wrapper)));
+    // Not sooner, or the first flush could find the queue still empty.
+    std::call_once(_flushing,
+                   [this] { std::make_shared<RepeatAction>([this] { FlushQueue(); }, kFlushInterval)->Schedule(); });
 }
 
 void LogSendService::FlushQueue() {

@@ -2,6 +2,8 @@
 // them; while the game is stopped they lie in the data pool. It is made by the first record that is sent.
 #pragma once
 
+#include <mutex>
+
 #include "sdk/transport/log_wrapper.h"
 #include "sdk/util/queue.h"
 #include "sdk/util/singleton.h"
@@ -25,6 +27,7 @@ private:
     void LoadRequests();
 
     VLimitQueue<Wrappers::value_type> _waitingQueue{100};
+    std::once_flag _flushing;
 };
 
 }  // namespace sdk
