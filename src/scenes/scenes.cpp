@@ -6,4 +6,5 @@ void scenes::RegisterAll() {
     scene::Register(kFirst, BuildLoading);
     scene::Register("Home", BuildHome);
     scene::Register("BurgerGame", BuildBurgerGame);
+    scene::Register("Pizza", BuildPizza);
 }

@@ -11,5 +11,6 @@ void RegisterAll();
 void BuildLoading(Node& root);
 void BuildHome(Node& root);
 void BuildBurgerGame(Node& root);
+void BuildPizza(Node& root);
 
 }  // namespace scenes

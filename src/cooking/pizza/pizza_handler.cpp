@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/flow/game_config.h"
+#include "cooking/pizza/pizza_game_manager.h"
 #include "engine/base/console.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
@@ -30,8 +30,35 @@ Node& Replace(Node& spot, const Template& item) {
 
 }  // namespace
 
+void PizzaHandler::Initialized() {
+    _pizzaGameManager = PizzaGameManager::Of(*this);
+    EnableBoxDough(false);
+    _positionCached.clear();
+    for (const Ref<Node>& spot : _spiceContainers) {
+        DestroyAllChildren(*spot);
+        _positionCached.push_back(spot->localPosition());
+    }
+    _tempMask->SetActive(true);
+    _pizzaGo->SetActiveDoughNormal(true);
+    _pizzaGo->SetActiveDoughCooked(false);
+}
+
 void PizzaHandler::EnableBoxDough(bool enable) {
     _doughBoxCollider->SetEnabled(enable);
+}
+
+void PizzaHandler::PlayAnimationDough(Sprite doneDough, Action onDoneCallback) {
+    _pizzaGo->SetActiveDoughNormal(false);
+    _pizzaGameManager->SetActiveHandAnim(true);
+    _pizzaGameManager->PizzaAnimator().PlayAnimation(EAnimationSpineType::flour, false);
+    _pizzaGameManager->HandAnimator().PlayAnimation(EAnimationSpineType::make_pizza, false);
+    tween::DelayedCall(this, 5, [this, doneDough, onDoneCallback] {
+        _pizzaGameManager->SetActivePizzaAnim(false);
+        _pizzaGameManager->SetActiveHandAnim(false);
+        _pizzaGo->SetActiveDoughNormal(true);
+        _doughBoxCollider->node().Get<SpriteRenderer>()->SetSprite(doneDough);
+        Run(onDoneCallback);
+    });
 }
 
 Node& PizzaHandler::SpawnSauce(const Template& sauce, Vec2 position) {

@@ -1,5 +1,6 @@
 // The catalogues and the save records.
 #include "cooking/catalogue/unlock_record.h"
+#include "cooking/pizza/data_pizza.h"
 #include "core/save/data_level.h"
 #include "core/save/data_user.h"
 #include "home/decor/data_decor.h"
@@ -8,6 +9,7 @@
 #include "scenes/job/job_catalogue.h"
 #include "scenes/livestream/chat.h"
 #include "scenes/loading/services.h"
+#include "scenes/pizza/pizza_catalogue.h"
 #include "scenes/restaurant/menu.h"
 
 void scenes::BuildData(Node& services, ESaveType saveType) {
@@ -17,10 +19,10 @@ void scenes::BuildData(Node& services, ESaveType saveType) {
     data.AssetsList = {
         ReadBurgerCatalogue(), ReadComments(), ReadViewerNames(), ReadDecor(), ReadJobItems(), ReadMenu(),
     };
+    AddPizzaCatalogues(data);
     data.GameDatasList = {
-        node.Add<DataUser>(),
-        node.Add<Decor::DataDecor>(),
-        node.Add<DataLevel>(),
-        node.Add<BurgerGame::DataBurger>(),
+        node.Add<DataUser>(),         node.Add<Decor::DataDecor>(),
+        node.Add<DataLevel>(),        node.Add<BurgerGame::DataBurger>(),
+        node.Add<Pizza::DataPizza>(),
     };
 }
