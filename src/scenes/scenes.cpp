@@ -7,4 +7,5 @@ void scenes::RegisterAll() {
     scene::Register("Home", BuildHome);
     scene::Register("BurgerGame", BuildBurgerGame);
     scene::Register("Pizza", BuildPizza);
+    scene::Register("Livestream", BuildLivestream);
 }

@@ -12,5 +12,6 @@ void BuildLoading(Node& root);
 void BuildHome(Node& root);
 void BuildBurgerGame(Node& root);
 void BuildPizza(Node& root);
+void BuildLivestream(Node& root);
 
 }  // namespace scenes

@@ -78,7 +78,7 @@ Burger& AddReadyMade(Node& parent, std::string name, const std::array<const char
         Prop(burger.node(), key, {.sprite = sprite, .at = point, .order = layer}).SetMasking(Masking::Outside);
     }
     burger.node().Find("decor").SetRotation(StepDecor::kTilt);
-    burger.node().SetScale(0.3f).SetActive(false);
+    burger.node().SetScale(0.45f).SetActive(false);
     return burger;
 }
 

@@ -18,6 +18,7 @@
 #include "scenes/common/interface.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/kitchen/strip.h"
+#include "scenes/livestream/reward_popups.h"
 #include "sdk/vantor_sdk.h"
 
 namespace scenes {
@@ -56,9 +57,8 @@ void BuildPools(Node& services) {
     pools.poolDestroy = pools.node().AddChild("poolDestroy").Add<NodePool>();
     pools.poolDontDestroy = pools.node().AddChild("poolDontDestroy").Add<NodePool>();
     pools.poolAsset.poolDataList = {
-        {PoolType::CategoryItem, CategoryItemTemplate()},
-        {PoolType::OptionItem, OptionItemTemplate()},
-        {PoolType::Coin, CoinTemplate()},
+        {PoolType::CategoryItem, CategoryItemTemplate()}, {PoolType::OptionItem, OptionItemTemplate()},
+        {PoolType::ItemGift, ItemGiftTemplate()},         {PoolType::Coin, CoinTemplate()},
         {PoolType::BubbleTeaItemUI, ItemUITemplate()},
     };
 }

@@ -1,0 +1,142 @@
+// The stream: the streamer's room, her table laid with three dishes, and the viewers all around the picture.
+#include "core/flow/game_session.h"
+#include "core/save/data_user.h"
+#include "livestream/stream/livestream_game_manager.h"
+#include "livestream/stream/livestream_screen.h"
+#include "scenes/common/loops.h"
+#include "scenes/common/profile_plate.h"
+#include "scenes/common/settings_popup.h"
+#include "scenes/common/world.h"
+#include "scenes/livestream/chat.h"
+#include "scenes/livestream/reward_popups.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+namespace {
+
+using namespace Livestream;
+using enum LivestreamGameManager::EItemType;
+
+/// Where a dish stands, how much larger than its own size on stream, and what it stands on.
+struct Setting {
+    Vec2 at;
+    Vec2 scale;
+    const char* crockery;
+    Vec2 crockeryAt;
+    Vec2 crockeryScale;
+};
+
+constexpr Vec2 kMouth{0, 40};
+constexpr Setting kPizza{{-305, -585}, {1, 0.82f}, "pizza/plate", {0, 0}, {0.5f, 0.41f}};
+constexpr Setting kBurger{{85, -580}, {1.5f, 1.5f}, "burger/plate", {0, -122}, {0.44f, 0.5f}};
+constexpr Setting kDrink{{385, -490}, {2.1f, 2.1f}, "live/coaster", {0, -140}, {1, 1}};
+
+/// The first stream has a burger where the pizza will be.
+constexpr Setting kFirstBurger{
+    {-310, -540}, kBurger.scale, kBurger.crockery, kBurger.crockeryAt, kBurger.crockeryScale};
+
+Node& Place(Node& table, const std::string& name, const Setting& setting) {
+    Prop(table, name + "Crockery", {.sprite = setting.crockery, .at = setting.at + setting.crockeryAt, .order = -100})
+        .node()
+        .SetScale(setting.crockeryScale);
+    return table.AddChild(name + "Container", Units(setting.at)).SetScale(setting.scale);
+}
+
+void LayTable(Node& root) {
+    Node& table = root.AddChild("LivestreamGameManager");
+    table.Add<LivestreamGameManager>()._itemsData = {
+        {Pizza, Place(table, "pizza", DataUser::Current().HasCompletedTutorial() ? kPizza : kFirstBurger)},
+        {BubbleTea, Place(table, "bubbleTea", kDrink)},
+        {Burger, Place(table, "burger", kBurger)},
+    };
+}
+
+MiniAvatarPanel& Avatar(Node& screen) {
+    const ProfilePlate plate = AddProfilePlate(screen, "avatarPanel");
+    auto& panel = plate.root.Add<MiniAvatarPanel>();
+    panel._avatarImage = plate.avatarImage;
+    panel._levelText = plate.levelText;
+    return panel;
+}
+
+LivestreamPanel& ViewerCounter(Node& screen) {
+    Node& pill =
+        widgets::Picture(screen, "livestreamPanel", {.sprite = "ui/pill_cocoa", .at = {-290, 716}, .size = {430, 80}})
+            .node();
+    Node& lamp = widgets::Picture(pill, "onAir", {.sprite = "ui/pill_red", .at = {-110, 0}, .size = {210, 80}}).node();
+    widgets::Picture(lamp, "dot", {.sprite = "ui/circle", .at = {-66, 0}, .size = {22, 22}})
+        .node()
+        .Add<Loop>(Loop::Options{.period = 1.2f, .alpha = {{{0, 1}, {0.6f, 0.25f}, {1.2f, 1}}}});
+    widgets::Label(
+        lamp, "label",
+        {.text = "live.on_air", .at = {18, 0}, .size = {136, 60}, .font = 42, .color = kWhite, .wrap = false});
+
+    auto& counter = pill.Add<LivestreamPanel>();
+    counter._txtViewCount =
+        widgets::Label(pill, "txtViewCount", {.at = {100, 0}, .size = {180, 60}, .font = 44, .color = kWhite});
+    return counter;
+}
+
+Particles& Emojis(Node& screen) {
+    std::vector<Sprite> emojis;
+    for (const char* name : {"heart", "heart", "laugh", "love", "star", "thumb", "yum"}) {
+        emojis.emplace_back(fmt::format("live/emoji_{}", name));
+    }
+    return widgets::Group(screen, "emojiFx", {.at = {440, -180}})
+        .Add<Particles>(Particles::Options{.sprites = emojis,
+                                           .rate = 1.8f,
+                                           .playOnEnable = false,
+                                           .lifetime = {3, 3.8f},
+                                           .area = {60, 20},
+                                           .speed = {190, 240},
+                                           .spread = 6,
+                                           .rotation = {-16, 16},
+                                           .flutter = 24,
+                                           .flutterRate = {0.3f, 0.6f},
+                                           .scale = {0.6f, 0.85f},
+                                           .endScale = 0.7f,
+                                           .growIn = 0.1f,
+                                           .fadeOut = 0.3f});
+}
+
+/// It covers the whole of the extra burger.
+Button& ExtraDishButton(Node& screen) {
+    Button& button = widgets::Pressable(screen, "btnAds", {.at = kBurger.at, .size = {330, 340}});
+    Node& tag =
+        widgets::Picture(*button.face(), "tag", {.sprite = "ui/button_violet", .at = {0, -70}, .size = {240, 114}})
+            .node();
+    widgets::Picture(tag, "icon", {.sprite = "ui/play", .at = {-58, 8}});
+    widgets::Label(tag, "label", {.text = "common.ad", .at = {30, 8}, .size = {120, 70}, .font = 50, .outlined = true});
+    tag.Add<Loop>(Loop::Hop(1.1f, {0, 10}));
+    button.node().SetActive(false);
+    return button;
+}
+
+void BuildScreen(Interface& ui) {
+    auto& screen = ui.AddScreen<LivestreamScreen>("LivestreamScreen");
+    Node& page = screen.node();
+    screen._avatarPanel = Avatar(page);
+    screen._livestreamPanel = ViewerCounter(page);
+    screen._btnSettings = SettingsButton(page, "btnSettings");
+    screen._commentHandler = Chat(page, "commentHandler", {.at = {-520, -330}, .reach = 400});
+    screen._emojiFx = Emojis(page);
+    screen._btnAds = ExtraDishButton(page);
+    ui.AddTutorialSwipe(kFirstBurger.at, kMouth);
+}
+
+}  // namespace
+
+void BuildLivestream(Node& root) {
+    GameSession::Current().SetActiveBackground(true);
+    Interface ui(root);
+    BuildScreen(ui);
+    LayTable(root);
+
+    // The stream does not wait for the gift or the settings, so they stay in front if it ends behind them.
+    AddCompletedPopup<CompletedPopup>(ui, "CompletedPopup");
+    AddLevelUpPopup(ui);
+    AddGiftPopup(ui);
+    AddSettingsPopup(ui);
+}
+
+}  // namespace scenes
