@@ -2,6 +2,7 @@
 #include "cooking/burger/burger_steps.h"
 #include "engine/skeleton/skeleton.h"
 #include "scenes/burger/burger_dish.h"
+#include "scenes/common/orders.h"
 #include "scenes/common/world.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/scenes.h"
@@ -35,7 +36,7 @@ Sauce& AddSauce(Node& burger) {
 
 void BuildBurgerGame(Node& root) {
     AddKitchenBackdrop(root, "burger_kitchen");
-    Prop(root, "plate", {.sprite = "burger/plate", .at = {0, -270}, .order = -1});
+    Prop(root, "plate", {.sprite = "burger/plate", .at = {0, -270}, .order = order::kCelebration - 1});
 
     auto& controller = root.AddChild("BurgerController").Add<BurgerController>();
     controller._burgerHolder = AddEmptyBurger(root, "burgerHolder");

@@ -9,6 +9,9 @@ inline constexpr int kStreamer = 10;
 inline constexpr int kTable = 20;
 inline constexpr int kBackdrop = 30;
 
+// On the Default sorting layer: behind a dish, and in front of what it was made on.
+inline constexpr int kCelebration = -1;
+
 // Among the canvases. A finished dish on show has order 0.
 inline constexpr int kScreens = -1000;
 inline constexpr int kBehindDish = -500;

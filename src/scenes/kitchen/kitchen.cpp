@@ -1,5 +1,7 @@
 #include "scenes/kitchen/kitchen.h"
 
+#include "engine/render/sorting_group.h"
+#include "scenes/common/loops.h"
 #include "scenes/common/orders.h"
 #include "scenes/common/settings_popup.h"
 #include "scenes/common/world.h"
@@ -44,9 +46,11 @@ Text& HintLabel(Node& screen, std::string name) {
 
 Celebration AddCelebration(Node& page) {
     Node& back = AddCanvas(page, "back", order::kBehindDish);
-    Node& background = widgets::Dimmer(back, "background", 0.8f).node();
+    Node& background = widgets::Dimmer(back, "background", 0).node();
+    background.Add<Loop>(Loop::Options{.alpha = {{{0, 0}, {0.25f, 1}}}});
+    background.AddChild("backdrop").Add<SpriteRenderer>(Sprite("celebration/backdrop"));
     Node& glow = widgets::Group(back, "glowEffect", {.at = {0, 20}});
-    widgets::Picture(glow, "beams", {.sprite = "ui/rays", .size = {1240, 1240}});
+    widgets::Picture(glow, "beams", {.sprite = "ui/rays_white", .size = {1400, 1400}, .color = Rgb(0xFFF0A8)});
     widgets::Picture(glow, "light", {.sprite = "ui/glow", .size = {1000, 1000}});
 
     Node& front = AddCanvas(page, "front", order::kBeforeDish);
@@ -73,6 +77,8 @@ void FurnishInGameScreen(Interface& ui, Cooking::InGameScreen& screen) {
 void FurnishCompleteScreen(Cooking::CompleteScreen& screen) {
     const Celebration celebration = AddCelebration(screen.node());
     screen._background = celebration.background;
+    // The dish goes back into the world while it can still be seen, so the backdrop stands there too.
+    celebration.background.Find("backdrop").SetLayer(kDefaultLayer).Add<SortingGroup>(order::kCelebration);
     screen._glowEffect = celebration.glowEffect;
     screen._completeImage = celebration.completeImage;
     screen._confetti = celebration.confetti;
