@@ -172,6 +172,7 @@ TEST_F(BurgerKitchen, NextWaitsForTheSqueeze) {
 
 TEST_F(BurgerKitchen, HandsTheFinishedBurgerOverOnce) {
     Enter();
+    scene::Register("Pizza", [](Node&) {});
     SkipTo(scenes::BurgerLayer::Decor);
     Tap(Tile(0));
     Tap(Tile(2));

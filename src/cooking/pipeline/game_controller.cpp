@@ -1,5 +1,6 @@
 #include "cooking/pipeline/game_controller.h"
 
+#include "cooking/order/in_game_mission.h"
 #include "core/flow/game_session.h"
 #include "core/flow/scene_loader.h"
 #include "engine/base/console.h"
@@ -36,7 +37,9 @@ bool GameController::NextStep() {
     return more;
 }
 
-void GameController::ReportPick() const {}
+void GameController::ReportPick() const {
+    InGameMission::Current().CheckMission(catalogue(), _lastItemID);
+}
 
 void GameController::CompleteGame() {
     console::Log("Game completed");

@@ -1,5 +1,7 @@
 #include "cooking/pipeline/in_game_screen.h"
 
+#include "cooking/order/button_mission.h"
+#include "cooking/order/popup_mission.h"
 #include "cooking/pipeline/game_controller.h"
 #include "core/ui/feedback.h"
 #include "core/ui/motion.h"
@@ -14,6 +16,7 @@ void InGameScreen::OnInit(UIManager& manager) {
     _itemPanel->OnInit(*this, _position);
     _btnSettings->onClick.Subscribe(this, &InGameScreen::OnButtonSettingsClicked);
     _btnNextStep->onClick.Subscribe(this, &InGameScreen::OnButtonNextStepClicked);
+    _btnMission->OnInit([this] { OnButtonMissionClicked(); });
 }
 
 void InGameScreen::SetActiveButtonNextStep(bool isActive, Action onCompleted) {
@@ -43,6 +46,7 @@ void InGameScreen::OnButtonNextStepClicked() {
 
 void InGameScreen::OnButtonMissionClicked() {
     feedback::Tap();
+    UiManager->ShowPopup<PopupMission>();
 }
 
 void InGameScreen::OnButtonSettingsClicked() {

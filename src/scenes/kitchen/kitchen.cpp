@@ -4,6 +4,7 @@
 #include "scenes/common/loops.h"
 #include "scenes/common/orders.h"
 #include "scenes/common/settings_popup.h"
+#include "scenes/common/viewer_order.h"
 #include "scenes/common/world.h"
 
 namespace scenes {
@@ -69,6 +70,7 @@ void FurnishInGameScreen(Interface& ui, Cooking::InGameScreen& screen) {
     Node& page = screen.node();
     FurnishItemPanel(*screen._itemPanel);
     screen._btnNextStep = NextButton(page, "btnNextStep");
+    screen._btnMission = MissionButton(page, "btnMission");
     screen._btnSettings = SettingsButton(page, "btnSettings");
     ui.AddTutorialPoint(EPointType::FirstItem, page, kFirstTileAt);
     ui.AddTutorialPoint(EPointType::NextButton, page, kNextAt + Vec2(-20, -24));
@@ -78,7 +80,8 @@ void FurnishCompleteScreen(Cooking::CompleteScreen& screen) {
     const Celebration celebration = AddCelebration(screen.node());
     screen._background = celebration.background;
     // The dish goes back into the world while it can still be seen, so the backdrop stands there too.
-    celebration.background.Find("backdrop").SetLayer(kDefaultLayer).Add<SortingGroup>(order::kCelebration);
+    Node& backdrop = celebration.background.Find("backdrop");
+    backdrop.SetLayer(kDefaultLayer).SetScale(kPixelsPerUnit).Add<SortingGroup>(order::kCelebration);
     screen._glowEffect = celebration.glowEffect;
     screen._completeImage = celebration.completeImage;
     screen._confetti = celebration.confetti;
@@ -96,6 +99,7 @@ void FurnishPopups(Interface& ui, Cooking::BuyPopup& popup, Node& panel, Ref<But
     popup._txtPrice = widgets::LabelOf(price, "txtPrice");
     popup._btnBuy = widgets::Action(panel, "btnBuy", {.label = "kitchen.buy", .at = {0, -300}});
 
+    AddMissionPopup(ui);
     AddSettingsPopup(ui);
 }
 
