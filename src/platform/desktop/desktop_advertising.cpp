@@ -12,7 +12,7 @@ std::optional<std::string> DesktopAdvertising::Id() const {
     constexpr std::size_t kDigits = 32;
     std::string id(device().uniqueIdentifier.rbegin(), device().uniqueIdentifier.rend());
     id.resize(kDigits, '0');
-    for (const int dash : {8, 13, 18, 23}) id.insert(dash, "-");
+    for (const int dash : {8, 13, 18, 23}) id.insert(id.begin() + dash, '-');
     return id;
 }
 

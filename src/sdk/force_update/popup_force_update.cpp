@@ -1,5 +1,7 @@
 #include "sdk/force_update/popup_force_update.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -50,8 +52,8 @@ void VantorPopupForceUpdate::UpdateUI() {
 
 void VantorPopupForceUpdate::ButtonUpdate() {
     const std::string given = VantorConfig::Instance<ForceUpdateConfig>()->v_core_popupUpdate_url_store_android;
-    platform::links().OpenUrl(given.empty() ? std::string("market://details?id=") + platform::Application::kIdentifier
-                                            : given);
+    const std::string market = fmt::format("market://details?id={}", platform::Application::kIdentifier);
+    platform::links().OpenUrl(given.empty() ? market : given);
 }
 
 void VantorPopupForceUpdate::ButtonCancel() {
