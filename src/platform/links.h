@@ -7,6 +7,8 @@
 namespace platform {
 
 inline constexpr auto kWifiSettings = "android.settings.WIFI_SETTINGS";
+/// With an application's identifier after it.
+inline constexpr auto kStorePage = "market://details?id=";
 
 /// The ways out of the game.
 class Links {

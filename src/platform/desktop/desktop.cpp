@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop_haptics.h"
 #include "platform/desktop/desktop_links.h"
 #include "platform/desktop/desktop_network.h"
+#include "platform/desktop/desktop_store_review.h"
 #include "platform/desktop/desktop_toasts.h"
 #include "platform/display.h"
 #include "platform/services.h"
@@ -23,6 +24,7 @@ void InstallAll(const nlohmann::json& services, const Settings& settings) {
     Install<Haptics, DesktopHaptics>();
     Install<Links, DesktopLinks>(settings.interactive);
     Install<Network, DesktopNetwork>(!analyticsHost().empty() || !configHost().empty()).Switch(settings.networkOn);
+    Install<StoreReview, DesktopStoreReview>();
     Install<Toasts, DesktopToasts>();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "scenes/common/loops.h"
+#include "scenes/common/offline_notice.h"
 #include "scenes/common/orders.h"
 
 namespace scenes {
@@ -58,7 +59,9 @@ Interface::Interface(Node& root)
       _tutorial(BuildTutorial(_canvas)),
       _popups(AddCanvas(_canvas, "Popups", order::kPopups)),
       _money(BuildMoneyCounter(_canvas)),
-      _manager(widgets::Cover(_canvas, "UIManager").Add<UIManager>()) {}
+      _manager(widgets::Cover(_canvas, "UIManager").Add<UIManager>()) {
+    BuildOfflineNotice(root);
+}
 
 Node& Interface::AddTutorialPoint(EPointType type, Node& parent, Vec2 at) {
     Node& point = widgets::Group(parent, "TutorialPoint", {.at = at});

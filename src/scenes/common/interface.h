@@ -1,5 +1,5 @@
 // What every scene but the first has around its own screens and popups: its registry, screen manager, money
-// counter, tutorial hand and language.
+// counter, tutorial hand, language and no-internet notice.
 //
 //     Interface ui(root);
 //     auto& screen = ui.AddScreen<HomeScreen>("HomeScreen");

@@ -1,9 +1,11 @@
 #include "scenes/common/settings_popup.h"
 
+#include "platform/consent.h"
+
 namespace scenes {
 namespace {
 
-constexpr Vec2 kRowSize{740, 150};
+constexpr Vec2 kRowSize{720, 150};
 
 /// A picture and a name, with room on the right for what changes the setting.
 Node& AddRow(Node& rows, const std::string& name, widgets::Art icon) {
@@ -36,8 +38,9 @@ void AddLanguage(PopupSetting& settings, Node& rows) {
 }  // namespace
 
 PopupSetting& AddSettingsPopup(Interface& ui) {
+    const float height = platform::consent().privacyOptionsRequired() ? 1080 : 940;
     auto [settings, panel, close, title] =
-        ui.AddDialog<PopupSetting>("PopupSetting", {.title = "settings.title", .at = {0, 20}, .size = {860, 1040}});
+        ui.AddDialog<PopupSetting>("PopupSetting", {.title = "settings.title", .at = {0, 20}, .size = {900, height}});
     settings._panel = panel;
     settings._closeButton = close;
     settings._buttonOn = widgets::ToggleFace(true);

@@ -1,8 +1,11 @@
+#include "home/bonus/bonus_button.h"
 #include "home/hub/home_screen.h"
 #include "home/hub/popup_unlock_at.h"
+#include "home/missions/daily_button.h"
 #include "scenes/common/settings_popup.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/home/icon_tile.h"
+#include "scenes/home/popups.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -15,8 +18,8 @@ void BuildSideButtons(HomeScreen& screen) {
     Node& sides = widgets::Cover(screen.node(), "sideButtons");
     // A wide window would show them where they hide.
     sides.Add<RectClip>();
-    screen._bonusButton = SideButton(sides, "bonusButton", {"home.bonus", {bonus, bonus2}, {-kSide, kUpper}});
-    screen._dailyButton = SideButton(sides, "dailyButton", {"home.daily", {daily, daily2}, {-kSide, kLower}});
+    screen._bonusButton = BuildBonusButton(sides, {"home.bonus", {bonus, bonus2}, {-kSide, kUpper}});
+    screen._dailyButton = BuildDailyButton(sides, {"home.daily", {daily, daily2}, {-kSide, kLower}});
     screen._decorButton = SideButton(sides, "decorButton", {"home.decor", {decor, decor2}, {kSide, kUpper}});
     screen._luckyWheelButton = SideButton(sides, "luckyWheelButton", {"home.spin", {spin, spin2}, {kSide, kLower}});
 }
@@ -76,7 +79,11 @@ void BuildHome(Node& root) {
     AddPreparePopup(ui);
     AddRenamePopup(ui);
     AddDecorBuyPopup(ui);
+    AddBonusPopup(ui, *screen._bonusButton.As<BonusButton>());
+    AddMissionsPopup(ui);
+    AddLuckyWheelPopup(ui);
     AddSettingsPopup(ui);
+    AddRatePopup(ui);
 }
 
 }  // namespace scenes

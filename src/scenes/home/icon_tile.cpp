@@ -21,4 +21,10 @@ Button& IconTile(Node& parent, std::string name, const IconTileOptions& options)
     return tile;
 }
 
+Node& RedDot(Node& face) {
+    return widgets::Picture(face, "notiIcon", {.sprite = "ui/dot", .at = {68, 72}, .size = {52, 52}})
+        .node()
+        .SetActive(false);
+}
+
 }  // namespace scenes

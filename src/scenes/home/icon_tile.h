@@ -27,6 +27,9 @@ struct IconTileOptions {
 /// The icon is its piece "iconAnim".
 Button& IconTile(Node& parent, std::string name, const IconTileOptions& options);
 
+/// The red dot on a side button's corner. It starts hidden.
+Node& RedDot(Node& face);
+
 /// A tile that slides out towards the nearer edge.
 template <class T = BaseButton>
 T& SideButton(Node& parent, std::string name, const IconTileOptions& options) {

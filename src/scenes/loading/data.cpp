@@ -6,6 +6,7 @@
 #include "home/decor/data_decor.h"
 #include "scenes/burger/burger_dish.h"
 #include "scenes/home/home_parts.h"
+#include "scenes/home/popups.h"
 #include "scenes/job/job_catalogue.h"
 #include "scenes/livestream/chat.h"
 #include "scenes/loading/services.h"
@@ -17,7 +18,8 @@ void scenes::BuildData(Node& services, ESaveType saveType) {
     auto& data = node.Add<DataManager>();
     data.SaveType = saveType;
     data.AssetsList = {
-        ReadBurgerCatalogue(), ReadComments(), ReadViewerNames(), ReadDecor(), ReadJobItems(), ReadMenu(),
+        ReadBurgerCatalogue(), ReadComments(), ReadViewerNames(), ReadDecor(),
+        ReadJobItems(),        ReadMenu(),     ReadLuckyWheel(),
     };
     AddPizzaCatalogues(data);
     data.GameDatasList = {

@@ -15,6 +15,8 @@
 #include "framework/ddol.h"
 #include "framework/internet_checker.h"
 #include "framework/vibration_manager.h"
+#include "home/bonus/bonus_controller.h"
+#include "home/settings/saved_mutes.h"
 #include "scenes/common/interface.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/kitchen/strip.h"
@@ -80,8 +82,10 @@ void BuildServices(Node& root, ESaveType saveType) {
     Service<ProfileManager>(services);
     Service<DailyMissionManager>(services);
     Service<InGameMission>(services);
+    Service<BonusController>(services);
 
     BuildAudio(services);
+    Service<SavedMutes>(services);
     Service<Framework::VibrationManager>(services);
     Service<Framework::InternetChecker>(services);
     BuildPools(services);

@@ -1,0 +1,85 @@
+#include "home/missions/daily_button.h"
+#include "home/missions/popup_daily_missions.h"
+#include "scenes/home/popups.h"
+
+namespace scenes {
+namespace {
+
+using widgets::Hue;
+
+constexpr Vec2 kRow{860, 190};
+constexpr Vec2 kPanel{960, 1440};
+/// The height of the rod that the panel rolls down from.
+constexpr float kRod = 690;
+/// How much of the panel stays rolled up, so that its upper corners never show.
+constexpr float kTucked = 90;
+
+void BuildRow(Node& row) {
+    constexpr Vec2 kClaimAt{292, 6};
+    auto& item = row.SetSize(kRow).Add<MissionItem>();
+    widgets::Picture(row, "background", {.sprite = "ui/panel", .size = kRow});
+    item._missionIcon = widgets::Picture(row, "missionIcon", {.at = {-338, 8}, .size = {124, 124}});
+    item.descriptionText =
+        widgets::Label(row, "descriptionText", {.at = {-42, 46}, .size = {436, 76}, .font = 38, .align = Align::Start});
+    item._progressBar = widgets::Bar(row, "progressBar", {.at = {-136, -24}, .size = {252, 56}, .hue = Hue::Sun});
+    item.progressText = widgets::Label(
+        row, "progressText", {.at = {-136, -24}, .size = {220, 50}, .font = 32, .outlined = true, .wrap = false});
+    widgets::Picture(row, "coin", {.sprite = "ui/coin", .at = {28, -24}, .size = {54, 54}});
+    item.rewardText = widgets::Label(row, "rewardText",
+                                     {.at = {118, -24},
+                                      .size = {116, 50},
+                                      .font = 36,
+                                      .color = widgets::kBerry,
+                                      .align = Align::Start,
+                                      .wrap = false});
+
+    // Under the button, which goes when the reward is claimed.
+    widgets::Picture(row, "tick", {.sprite = "ui/tick", .at = kClaimAt, .size = {96, 96}});
+    Button& claim = widgets::Action(row, "receiveButton",
+                                    {.label = "missions.claim", .at = kClaimAt, .size = {224, 116}, .font = 44});
+    item.receiveButton = claim;
+    item._buttonReceiveImage = widgets::BackgroundOf(claim.node(), "buttonReceiveImage");
+    item._receivedSprite = widgets::Shape("button", Hue::Mint);
+    item._notReceivedSprite = widgets::Shape("button", Hue::Grey);
+    item._receiveText = widgets::LabelOf(claim.node(), "receiveText");
+    item._receiveText->SetColor(widgets::kBiscuit);
+}
+
+}  // namespace
+
+DailyButton& BuildDailyButton(Node& parent, const IconTileOptions& options) {
+    auto& button = SideButton<DailyButton>(parent, "dailyButton", options);
+    button._notiIcon = RedDot(*button.Btn->face());
+    return button;
+}
+
+void AddMissionsPopup(Interface& ui) {
+    auto& popup = ui.AddPopup<PopupDailyMissions>("PopupDailyMissions");
+    Node& page = popup.node();
+    popup.missionData = ReadMissions();
+    popup.missionItemPrefab = {"MissionItem", BuildRow};
+    widgets::Dimmer(page);
+
+    const float drop = kPanel.y - kTucked;
+    Node& opening = widgets::Group(page, "opening", {.at = {0, kRod - drop / 2}, .size = {1080, drop}});
+    opening.Add<RectClip>();
+    Node& rest = widgets::Group(opening, "rest", {.at = {0, kTucked / 2}});
+    popup._panel = widgets::Card(rest, "panel", {.size = kPanel});
+    widgets::Picture(*popup._panel, "inset", {.sprite = "ui/inset", .at = {0, -56}, .size = {896, 1190}});
+    popup.scrollRect =
+        widgets::List(*popup._panel, "scrollRect", {.at = {0, -58}, .size = {896, 1174}, .spacing = 12, .padding = 14});
+    popup.contentRect = popup.scrollRect->content().SetName("contentRect");
+
+    Node& header = widgets::Group(page, "header", {.at = {0, kRod}});
+    widgets::Picture(header, "rod", {.sprite = "ui/pill_sun", .size = {1030, 84}});
+    widgets::Ribbon(header, "ribbon", {.title = "missions.title", .width = 800});
+    popup._header = header;
+    popup.btnClose = widgets::RoundButton(header, "btnClose", {.sprite = "ui/close", .at = {466, 0}});
+    popup.btnClose->SetGreysOut(false);
+    popup._blankText =
+        widgets::Label(page, "blankText",
+                       {.text = "missions.hint", .at = {0, -725}, .size = {960, 80}, .font = 48, .outlined = true})
+            .node();
+}
+
+}  // namespace scenes
