@@ -50,6 +50,7 @@ std::optional<Vec2> ColliderPoint(const Node& node) {
 std::optional<Vec2> InterfacePoint(const Node& node) {
     std::optional<Vec2> point = ui::FindPressPoint(node);
     const Vec2 tried = point.value_or(ui::WorldBounds(node).center());
+    if (!Camera::view().Contains(tried)) return std::nullopt;
     const Ref<Node> receiver = ui::PressReceiver(tried);
     // A button's label or icon stands for the button.
     if (receiver && receiver->Get<Control>() && node.IsInside(*receiver) && Shown(node)) point = tried;
