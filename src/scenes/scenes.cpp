@@ -5,6 +5,7 @@
 void scenes::RegisterAll() {
     scene::Register(kFirst, BuildLoading);
     scene::Register("Home", BuildHome);
+    scene::Register("BubbleTeaGame", BuildBubbleTeaGame);
     scene::Register("BurgerGame", BuildBurgerGame);
     scene::Register("Pizza", BuildPizza);
     scene::Register("Livestream", BuildLivestream);

@@ -10,6 +10,7 @@ void RegisterAll();
 
 void BuildLoading(Node& root);
 void BuildHome(Node& root);
+void BuildBubbleTeaGame(Node& root);
 void BuildBurgerGame(Node& root);
 void BuildPizza(Node& root);
 void BuildLivestream(Node& root);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "cooking/bubble_tea/bubble_tea_controller.h"
 #include "cooking/bubble_tea/bubble_tea_game_config.h"
+#include "cooking/trophy.h"
 #include "core/flow/game_config.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
@@ -10,13 +12,17 @@
 
 namespace BubbleTeaGame {
 
-void BubbleTeaCup::Enabled() {}
+void BubbleTeaCup::Enabled() {
+    BubbleTeaController::OnGameCompleted.Subscribe(this, &BubbleTeaCup::OnGameCompletedCallback);
+}
 
 void BubbleTeaCup::Started() {
     _sortingGroup->SetEnabled(false);
 }
 
-void BubbleTeaCup::Disabled() {}
+void BubbleTeaCup::Disabled() {
+    BubbleTeaController::OnGameCompleted.Unsubscribe(this);
+}
 
 void BubbleTeaCup::SetStraw(Ref<Straw> straw) {
     _currentStraw = straw;
@@ -48,6 +54,8 @@ void BubbleTeaCup::SetDefaultRotation() {
 void BubbleTeaCup::OnGameCompletedCallback() {
     _sortingGroup->SetEnabled(true);
     RemoveComponents();
+    node().KeepAcrossScenes().SetWorldPosition({node().worldPosition().x, -0.5f});
+    trophy::Present(node(), {.pause = 0.5f, .scale = 0.65f});
 }
 
 void BubbleTeaCup::RemoveComponents() {
@@ -59,8 +67,7 @@ void BubbleTeaCup::RemoveComponents() {
 }
 
 void BubbleTeaCup::StopCompletedAnim() {
-    node().SetLayerOfTree(kDefaultLayer);
-    tween::Kill(node());
+    trophy::Withdraw(node());
 }
 
 BubbleTeaCup& BubbleTeaCup::SetEnableCollider(bool enabled) {

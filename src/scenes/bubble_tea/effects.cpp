@@ -49,7 +49,7 @@ void Melt::Animate() {
 
 void UnderCup::Animate() {
     const Ref<BubbleTeaGame::Cup> cup = _drink ? _drink->CurrentCup() : nullptr;
-    if (cup) node().SetWorldPosition({(cup->node().worldMatrix() * Units(kBase)).x, Units(kBase.y)});
+    if (cup) node().SetWorldPosition(cup->node().localPosition() + Units(kBase));
 }
 
 }  // namespace scenes::tea

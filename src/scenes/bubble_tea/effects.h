@@ -46,7 +46,7 @@ private:
     Ref<BubbleTeaGame::BubbleTeaCup> _drink;
 };
 
-/// On the shadow on the counter: keeps it under the cup as that slides and tilts.
+/// On the shadow on the counter: keeps it under the cup as that slides.
 class UnderCup : public Component {
 public:
     explicit UnderCup(BubbleTeaGame::BubbleTeaCup& drink) : _drink(drink) {}

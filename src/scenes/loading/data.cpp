@@ -4,6 +4,7 @@
 #include "core/save/data_level.h"
 #include "core/save/data_user.h"
 #include "home/decor/data_decor.h"
+#include "scenes/bubble_tea/catalogue.h"
 #include "scenes/burger/burger_dish.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/home/popups.h"
@@ -18,13 +19,22 @@ void scenes::BuildData(Node& services, ESaveType saveType) {
     auto& data = node.Add<DataManager>();
     data.SaveType = saveType;
     data.AssetsList = {
-        ReadBurgerCatalogue(), ReadComments(), ReadViewerNames(), ReadDecor(),
-        ReadJobItems(),        ReadMenu(),     ReadLuckyWheel(),
+        ReadBubbleTeaCatalogue(),
+        ReadBurgerCatalogue(),
+        ReadComments(),
+        ReadViewerNames(),
+        ReadDecor(),
+        ReadJobItems(),
+        ReadMenu(),
+        ReadLuckyWheel(),
     };
     AddPizzaCatalogues(data);
     data.GameDatasList = {
-        node.Add<DataUser>(),         node.Add<Decor::DataDecor>(),
-        node.Add<DataLevel>(),        node.Add<BurgerGame::DataBurger>(),
+        node.Add<DataUser>(),
+        node.Add<Decor::DataDecor>(),
+        node.Add<DataLevel>(),
+        node.Add<BubbleTeaGame::DataBubbleTea>(),
+        node.Add<BurgerGame::DataBurger>(),
         node.Add<Pizza::DataPizza>(),
     };
 }
