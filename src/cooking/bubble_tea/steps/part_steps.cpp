@@ -32,7 +32,12 @@ void StepCup::OnStart() {
 void StepCup::OnUpdateStep(int itemID) {
     StepBase::OnUpdateStep(itemID);
     SetSwapping(true);
-    HandleNewCup(itemID).OnComplete([this] { SetSwapping(false); });
+    // Next is off during the swap, so the hand must not point at it.
+    TutorialController->HideHandTutorial();
+    HandleNewCup(itemID).OnComplete([this] {
+        SetSwapping(false);
+        PointAtNext();
+    });
     ScreenInGame->ItemPanel().SetSelectedItemUI(itemID);
 }
 
