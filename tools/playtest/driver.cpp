@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/base/random.h"
 #include "engine/ui/text.h"
 #include "playtest/conditions.h"
 #include "playtest/saves.h"
@@ -189,6 +190,8 @@ bool Driver::RunGameCommand(const std::string& command, Arguments& arguments, An
         Until(arguments);
     } else if (command == "pause" || command == "resume") {
         _phone.SetPaused(command == "pause");
+    } else if (command == "seed") {
+        Random::Seed(static_cast<std::uint64_t>(std::abs(arguments.Number("a seed"))));
     } else if (command == "quit") {
         _phone.Quit();
     } else if (command == "get") {
