@@ -6,8 +6,8 @@ namespace {
 
 using widgets::Hue;
 
-constexpr Vec2 kAxle{0, 90};
-constexpr Vec2 kSpinAt{0, -575};
+constexpr Vec2 kAxle{0, 100};
+constexpr Vec2 kSpinAt{0, -604};
 constexpr Vec2 kSpinSize{560, 180};
 /// From this prize up, a slot shows a heap of coins.
 constexpr int kRichPrize = 1500;
@@ -52,14 +52,14 @@ void AddLuckyWheelPopup(Interface& ui) {
     OnAxle(wheel, "hub", Sprite("home/wheel_hub"));
     OnAxle(wheel, "pointer", Sprite("home/wheel_pointer"), {0, 450});
 
-    widgets::Ribbon(page, "ribbon", {.title = "wheel.title", .at = {0, 695}, .width = 860});
+    widgets::Ribbon(page, "ribbon", {.title = "wheel.title", .at = {0, 705}, .width = 860});
     popup._btnClose = widgets::RoundButton(page, "btnClose", {.sprite = "ui/close", .at = {446, 520}});
     popup._spinFreeButton = widgets::Action(page, "spinFreeButton",
                                             {.label = "wheel.spin_free", .at = kSpinAt, .size = kSpinSize, .font = 68});
     popup._spinButton = widgets::Action(page, "spinButton",
                                         {.label = "wheel.spin", .at = kSpinAt, .size = kSpinSize, .hue = Hue::Violet});
     popup._textBlank = widgets::Label(
-        page, "textBlank", {.text = "wheel.hint", .at = {0, -730}, .size = {960, 80}, .font = 48, .outlined = true});
+        page, "textBlank", {.text = "wheel.hint", .at = {0, -752}, .size = {960, 80}, .font = 48, .outlined = true});
 }
 
 }  // namespace scenes

@@ -22,8 +22,8 @@ void BuildRow(Node& row) {
     item.descriptionText =
         widgets::Label(row, "descriptionText", {.at = {-42, 46}, .size = {436, 76}, .font = 38, .align = Align::Start});
     item._progressBar = widgets::Bar(row, "progressBar", {.at = {-136, -24}, .size = {252, 56}, .hue = Hue::Sun});
-    item.progressText = widgets::Label(
-        row, "progressText", {.at = {-136, -24}, .size = {220, 50}, .font = 32, .outlined = true, .wrap = false});
+    item.progressText =
+        widgets::Label(row, "progressText", {.at = {-136, -24}, .size = {220, 50}, .font = 32, .wrap = false});
     widgets::Picture(row, "coin", {.sprite = "ui/coin", .at = {28, -24}, .size = {54, 54}});
     item.rewardText = widgets::Label(row, "rewardText",
                                      {.at = {118, -24},
@@ -65,10 +65,15 @@ void AddMissionsPopup(Interface& ui) {
     opening.Add<RectClip>();
     Node& rest = widgets::Group(opening, "rest", {.at = {0, kTucked / 2}});
     popup._panel = widgets::Card(rest, "panel", {.size = kPanel});
-    widgets::Picture(*popup._panel, "inset", {.sprite = "ui/inset", .at = {0, -56}, .size = {896, 1190}});
+    widgets::Picture(*popup._panel, "inset", {.sprite = "ui/inset", .at = {0, -16}, .size = {896, 1130}});
     popup.scrollRect =
-        widgets::List(*popup._panel, "scrollRect", {.at = {0, -58}, .size = {896, 1174}, .spacing = 12, .padding = 14});
+        widgets::List(*popup._panel, "scrollRect", {.at = {0, -20}, .size = {896, 1118}, .spacing = 12, .padding = 14});
     popup.contentRect = popup.scrollRect->content().SetName("contentRect");
+    popup._blankText =
+        widgets::Label(
+            *popup._panel, "blankText",
+            {.text = "missions.hint", .at = {0, -630}, .size = {820, 70}, .font = 42, .color = widgets::kMocha})
+            .node();
 
     Node& header = widgets::Group(page, "header", {.at = {0, kRod}});
     widgets::Picture(header, "rod", {.sprite = "ui/pill_sun", .size = {1030, 84}});
@@ -76,10 +81,6 @@ void AddMissionsPopup(Interface& ui) {
     popup._header = header;
     popup.btnClose = widgets::RoundButton(header, "btnClose", {.sprite = "ui/close", .at = {466, 0}});
     popup.btnClose->SetGreysOut(false);
-    popup._blankText =
-        widgets::Label(page, "blankText",
-                       {.text = "missions.hint", .at = {0, -725}, .size = {960, 80}, .font = 48, .outlined = true})
-            .node();
 }
 
 }  // namespace scenes
