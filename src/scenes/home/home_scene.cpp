@@ -55,8 +55,7 @@ void AddUnlockToast(Interface& ui) {
                                 {.text = LocalizedString("home.unlock_at", HomeScreen::kJobLevel),
                                  .icon = "ui/lock",
                                  .at = {0, -420},
-                                 .size = {760, 104},
-                                 .hue = widgets::Hue::Cocoa});
+                                 .size = {720, 104}});
     toast._panel = panel;
     toast._label = widgets::LabelOf(panel);
 }

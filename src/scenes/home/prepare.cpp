@@ -10,7 +10,7 @@ void scenes::AddPreparePopup(Interface& ui) {
     widgets::Dimmer(popup.node(), "blocker", 0);
     widgets::Pill(
         popup.node(), "caption",
-        {.text = "home.starting", .icon = "ui/camera", .at = {0, 660}, .size = {640, 96}, .hue = widgets::Hue::Cocoa});
+        {.text = "home.starting", .icon = "ui/camera", .at = {0, 660}, .size = {640, 96}, .hue = widgets::Hue::Cream});
     popup._commentHandler = Chat(popup.node(), "commentHandler", {.at = {-510, -400}});
 
     // The order's dimmer covers the chat, but must leave the button and the hand clear.
