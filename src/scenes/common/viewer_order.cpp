@@ -1,7 +1,6 @@
 #include "scenes/common/viewer_order.h"
 
 #include "cooking/order/in_game_mission.h"
-#include "engine/locale/locales.h"
 
 namespace scenes {
 namespace {
@@ -47,7 +46,7 @@ Games::FoodContent BuildItem(Node& items) {
 
 void BuildReward(PopupMission& popup, Node& panel) {
     constexpr Vec2 kRewardAt{0, -335};
-    const widgets::Words amount = widgets::Plain("+" + Locales::Number(GameConfig::InGameMissionReward));
+    const widgets::Words amount = widgets::Plain(fmt::format("+{}", GameConfig::InGameMissionReward));
     Node& money = widgets::Pill(
         panel, "money",
         {.text = amount, .icon = "ui/coin", .at = kRewardAt, .size = {340, 92}, .hue = widgets::Hue::Sun});
