@@ -4,6 +4,7 @@
 
 #include "ads/ironsource_ads_manager.h"
 #include "cooking/burger/burger_controller.h"
+#include "cooking/order/in_game_mission.h"
 #include "core/flow/game_session.h"
 #include "core/flow/scene_loader.h"
 #include "core/money/money_manager.h"
@@ -168,6 +169,23 @@ TEST_F(BurgerKitchen, NextWaitsForTheSqueeze) {
         Play("wait 1.4\nexpect gone btnNextStep\nuntil shown btnNextStep 0.4");
         EXPECT_EQ(Find("burgerHolder/sauce").Get<Skeleton>()->skinName(), skin);
     }
+}
+
+TEST_F(BurgerKitchen, OnlyAStepsLastPickCountsForTheOrder) {
+    Enter(R"(pref profile_data {"Level": 2})");
+    InGameMission& order = InGameMission::Current();
+    const Sprite bun = controller().currentList().GetDataByIndex(1).Icon;
+    while (order.FoodInfos()[0].Icon != bun) order.Setup();
+    const int meat = order.FoodInfos()[1].ID % 10;
+
+    Tap(Tile(0));
+    Tap(Tile(1));
+    Next();
+    Tap(Tile(meat));
+    Tap(Tile((meat + 1) % 3));
+    Next();
+    EXPECT_TRUE(order.FoodInfos()[0].IsDone);
+    EXPECT_FALSE(order.FoodInfos()[1].IsDone);
 }
 
 TEST_F(BurgerKitchen, HandsTheFinishedBurgerOverOnce) {
