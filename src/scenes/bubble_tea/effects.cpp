@@ -35,7 +35,7 @@ void Pour::Animate() {
 
 void Plop::TriggerEntered(Collider& other) {
     const Ref<Body> body = other.node().Get<Body>();
-    if (!body || body->velocity().y > -2) return;
+    if (!body || body->velocity().y > -1.5f) return;
     const Texture& tea = *_tea->sprite().texture();
     _drops->SetColor(tea.GetPixel(0, tea.height() - 1));
     _drops->Play();

@@ -154,7 +154,9 @@ Template ToppingTemplate(const std::string& drawing) {
         // Rounded below, so that it pushes floating pearls aside and does not ride on them.
         std::vector<Vec2> hull{{-122, 45}, {122, 45}, {122, -25}, {85, -58}, {-85, -58}, {-122, -25}};
         for (Vec2& point : hull) point = Units(point);
-        AddItem<Topping>(node, drawing, kTopping, kContentsLayer, {.freezeRotation = true}).ItemCollider =
+        // Damped, so that it has stopped bobbing before a lid can come down on it.
+        constexpr Body::Options kBody{.gravityScale = 1.3f, .linearDamping = 3.5f, .freezeRotation = true};
+        AddItem<Topping>(node, drawing, kTopping, kContentsLayer, kBody).ItemCollider =
             node.Add<PolygonCollider>(hull, Collider::Options{.friction = 0.05f, .density = kTeaDensity * 0.66f});
     });
 }
