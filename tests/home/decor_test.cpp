@@ -69,9 +69,8 @@ TEST_F(DecorTest, AnOptionOpensAtItsPriceAndIsChargedOnce) {
     MoneyManager::Instance().UpdateMoney(5000);
     Play(R"(tap OptionItem[1]/btnBuy
             wait 0.5
-            press PopupBuyConfirm/btnBuy
-            release
-            tap 540 1275
+            tap 540 1260
+            tap 540 1260
             wait 0.5
             expect record DataUser Money 5000
             expect text OptionItem[0]/txtStatus Owned

@@ -3,31 +3,15 @@
 #include "core/progress/daily_mission_manager.h"
 #include "core/ui/feedback.h"
 #include "core/ui/ui_manager.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "framework/audio/audio_manager.h"
 #include "home/decor/decor_panel.h"
 #include "home/hub/home_screen.h"
 
 namespace Decor {
 
-void PopupBuyConfirm::OnInit(UIManager& manager) {
-    PopupBase::OnInit(manager);
-    OnHide();
-    _btnClose->onClick.Subscribe(this, &PopupBuyConfirm::OnButtonCloseClicked);
-    _btnBuy->onClick.Subscribe(this, &PopupBuyConfirm::OnButtonBuyClicked);
-}
-
 void PopupBuyConfirm::Setup(const Sprite& icon, int price, OptionItem& optionItem) {
-    _imgIcon->SetSprite(icon);
-    _txtPrice->SetText(std::to_string(price));
+    ShowOffer(icon, price);
     _currentOptionItem = optionItem;
-}
-
-void PopupBuyConfirm::OnButtonCloseClicked() {
-    feedback::Click();
-    OnHide();
 }
 
 void PopupBuyConfirm::OnButtonBuyClicked() {

@@ -1,8 +1,7 @@
-// The decor's changers, its sheet with the tabs and cells, and the popup that confirms a purchase.
+// The decor's changers, and its sheet with the tabs and cells.
 #include "core/flow/game_session.h"
 #include "engine/render/sprite_renderer.h"
 #include "home/decor/decor_controller.h"
-#include "home/decor/popup_buy_confirm.h"
 #include "scenes/home/home_parts.h"
 
 namespace scenes {
@@ -83,19 +82,6 @@ DecorPanel& BuildDecorPanel(Node& screen) {
     decor._categoryPanel = tabs;
     decor._btnClose = widgets::RoundButton(panel, "btnClose", {.sprite = "ui/close", .at = {440, 222}});
     return decor;
-}
-
-void AddDecorBuyPopup(Interface& ui) {
-    auto [popup, panel, close, title] =
-        ui.AddDialog<PopupBuyConfirm>("PopupBuyConfirm", {.title = "decor.buy_title", .close = "btnClose"});
-    popup._panel = panel;
-    popup._btnClose = close;
-    widgets::Rays(panel, "rays", {.at = {0, 130}, .diameter = 520});
-    popup._imgIcon = widgets::Picture(panel, "imgIcon", {.at = {0, 130}, .size = {290, 290}});
-    Node& price =
-        widgets::Pill(panel, "price", {.icon = "ui/coin", .at = {0, -150}, .size = {340, 96}, .hue = Hue::White});
-    popup._txtPrice = widgets::LabelOf(price, "txtPrice");
-    popup._btnBuy = widgets::Action(panel, "btnBuy", {.label = "decor.buy", .at = {0, -315}});
 }
 
 Template CategoryItemTemplate() {

@@ -19,7 +19,6 @@ void AddPreparePopup(Interface& ui);
 /// Goes ahead of the interface, whose tabs ask it about their dots.
 void BuildDecorController(Node& root);
 Decor::DecorPanel& BuildDecorPanel(Node& screen);
-void AddDecorBuyPopup(Interface& ui);
 Template CategoryItemTemplate();
 Template OptionItemTemplate();
 

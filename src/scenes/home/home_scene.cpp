@@ -1,4 +1,5 @@
 #include "home/bonus/bonus_button.h"
+#include "home/decor/popup_buy_confirm.h"
 #include "home/hub/home_screen.h"
 #include "home/hub/popup_unlock_at.h"
 #include "home/missions/daily_button.h"
@@ -6,6 +7,7 @@
 #include "scenes/home/home_parts.h"
 #include "scenes/home/icon_tile.h"
 #include "scenes/home/popups.h"
+#include "scenes/kitchen/kitchen.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -77,7 +79,7 @@ void BuildHome(Node& root) {
     AddUnlockToast(ui);
     AddPreparePopup(ui);
     AddRenamePopup(ui);
-    AddDecorBuyPopup(ui);
+    AddBuyPopup<Decor::PopupBuyConfirm>(ui);
     AddBonusPopup(ui, *screen._bonusButton.As<BonusButton>());
     AddMissionsPopup(ui);
     AddLuckyWheelPopup(ui);

@@ -3,8 +3,6 @@
 #include "engine/render/sorting_group.h"
 #include "scenes/common/loops.h"
 #include "scenes/common/orders.h"
-#include "scenes/common/settings_popup.h"
-#include "scenes/common/viewer_order.h"
 #include "scenes/common/world.h"
 
 namespace scenes {
@@ -89,7 +87,7 @@ void FurnishCompleteScreen(Cooking::CompleteScreen& screen) {
         widgets::Action(celebration.front, "btnNext", {.label = "common.next", .at = kWayOnAt, .size = {520, 190}});
 }
 
-void FurnishPopups(Interface& ui, Cooking::BuyPopup& popup, Node& panel, Ref<Button> close) {
+void FurnishBuyPopup(Cooking::BuyPopup& popup, Node& panel, Ref<Button> close) {
     popup._panel = panel;
     popup._btnClose = close;
     widgets::Rays(panel, "rays", {.at = {0, 120}, .diameter = 500});
@@ -98,9 +96,6 @@ void FurnishPopups(Interface& ui, Cooking::BuyPopup& popup, Node& panel, Ref<But
         widgets::Pill(panel, "price", {.icon = "ui/coin", .at = {14, -140}, .size = {300, 96}, .hue = Hue::White});
     popup._txtPrice = widgets::LabelOf(price, "txtPrice");
     popup._btnBuy = widgets::Action(panel, "btnBuy", {.label = "kitchen.buy", .at = {0, -300}});
-
-    AddMissionPopup(ui);
-    AddSettingsPopup(ui);
 }
 
 }  // namespace scenes

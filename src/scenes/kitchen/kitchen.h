@@ -9,6 +9,8 @@
 #include "cooking/pipeline/complete_screen.h"
 #include "cooking/pipeline/in_game_screen.h"
 #include "scenes/common/interface.h"
+#include "scenes/common/settings_popup.h"
+#include "scenes/common/viewer_order.h"
 #include "scenes/kitchen/strip.h"
 
 namespace scenes {
@@ -36,7 +38,7 @@ Button& StartLiveButton(Node& front, std::string name);
 
 void FurnishInGameScreen(Interface& ui, Cooking::InGameScreen& screen);
 void FurnishCompleteScreen(Cooking::CompleteScreen& screen);
-void FurnishPopups(Interface& ui, Cooking::BuyPopup& popup, Node& panel, Ref<Button> close);
+void FurnishBuyPopup(Cooking::BuyPopup& popup, Node& panel, Ref<Button> close);
 
 /// With the tutorial's points on the first item and on Next.
 template <class Screen, class Panel>
@@ -55,12 +57,19 @@ Screen& AddCompleteScreen(Interface& ui) {
     return screen;
 }
 
-/// The purchase, the viewer's order and the settings.
+/// The decor sheet asks in the same way.
 template <class BuyPopup>
-void AddKitchenPopups(Interface& ui) {
+void AddBuyPopup(Interface& ui) {
     auto [popup, panel, close, title] = ui.AddDialog<BuyPopup>(
         "PopupBuyConfirm", {.title = "kitchen.buy_title", .size = {780, 900}, .close = "btnClose"});
-    FurnishPopups(ui, popup, panel, close);
+    FurnishBuyPopup(popup, panel, close);
+}
+
+template <class BuyPopup>
+void AddKitchenPopups(Interface& ui) {
+    AddBuyPopup<BuyPopup>(ui);
+    AddMissionPopup(ui);
+    AddSettingsPopup(ui);
 }
 
 }  // namespace scenes
