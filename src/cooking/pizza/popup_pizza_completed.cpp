@@ -43,7 +43,7 @@ void PopupPizzaCompleted::OnButtonStartLiveClicked() {
 }
 
 void PopupPizzaCompleted::StartLive() {
-    tween::Kill(_startLiveButton->node());
+    motion::StopPulse(_startLiveButton->node());
     motion::StopGlow(_glowEffect);
     PizzaGameManager::Of(*this).StopCompletedAnim().StartLive();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "framework/extensions/tranform_extension.h"
+#include "framework/frame_work_utility.h"
 #include "home/settings/popup_setting.h"
 
 namespace Pizza {
@@ -67,8 +68,11 @@ void ScreenInGame::SetSelectedItemUI(int id) {
 }
 
 void ScreenInGame::SetActivePanel(bool active, float duration) {
-    // A bar on its way out picks nothing more: not by a press, nor by an ad's late reward.
-    _panel->Get<CanvasGroup>()->SetBlocksPresses(active);
+    // It fades as well, since a wide window shows where it is parked. On its way out it picks nothing more: not by a
+    // press, nor by an ad's late reward.
+    const Ref<CanvasGroup> group = _panel->Get<CanvasGroup>();
+    group->SetAlpha(active ? 0 : 1);
+    FrameWorkUtility::SetActive(group, active, duration);
     if (!active) _onSelectedItemTrigger = nullptr;
 
     const auto place = [this](bool shown) {

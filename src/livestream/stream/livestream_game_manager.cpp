@@ -120,7 +120,11 @@ void LivestreamGameManager::BetterTouching() {
         }
         if (const Ref<Collider> hit = Physics::OverlapPoint(Input::worldPoint())) {
             _hitItemStatus = CheckHit(*hit, _draggable);
-            if (_hitItemStatus) _draggable->OnMouseDownHandle();
+            if (_hitItemStatus) {
+                // With its container, so that it is carried in front of the other dishes.
+                _draggable.As<Component>()->node().parent()->MoveToFront();
+                _draggable->OnMouseDownHandle();
+            }
             TutorialController::Of(*this).HideHandTutorial();
         }
     }

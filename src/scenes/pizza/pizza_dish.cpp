@@ -62,7 +62,7 @@ PizzaPiece& AddPiece(PizzaHandler& pizza) {
     pizza._tempMask->Add<SpriteMask>(Sprite("pizza/whole_mask"));
 
     piece._doughCooked = Prop(node, "doughCooked", {.sprite = "pizza/base_baked"});
-    piece._doughNormal = Prop(node, "doughNormal", {.sprite = "pizza/dough_ball"});
+    piece._doughNormal = Prop(node, "doughNormal", {.sprite = "pizza_tools/dough_ball"});
     pizza._doughBoxCollider = piece._doughNormal->node().Add<BoxCollider>(Units({380, 380}));
     piece._sauceDone = Prop(node, "sauceDone", {});
     pizza._sauceContainer = node.AddChild("sauceContainer");

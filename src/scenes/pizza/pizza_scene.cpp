@@ -6,6 +6,7 @@
 #include "cooking/pizza/screen_in_game.h"
 #include "cooking/pizza/timed_steps.h"
 #include "engine/base/type_name.h"
+#include "framework/frame_work_utility.h"
 #include "scenes/common/loops.h"
 #include "scenes/common/orders.h"
 #include "scenes/common/viewer_order.h"
@@ -46,7 +47,7 @@ void AddGame(Node& root) {
 
     auto& dough = AddStep<StepDough>(manager);
     dough._tutorialLocalizedString = LocalizedString("pizza.tap_dough");
-    dough._doughCompletedSprite = Sprite("pizza/base_raw");
+    dough._doughCompletedSprite = Sprite("pizza_tools/base_raw");
 
     AddStep<StepChooseSauce>(manager);
     AddStep<StepIngredient>(manager);
@@ -55,10 +56,12 @@ void AddGame(Node& root) {
 
     // The griller is not part of its step, which may end while it is still sliding away.
     auto& bake = AddStep<StepBakePizza>(manager);
-    bake._griller = Prop(node, "griller", {.sprite = "pizza/griller", .order = kGrillerOrder}).node().SetActive(false);
+    bake._griller =
+        Prop(node, "griller", {.sprite = "pizza_tools/griller", .order = kGrillerOrder}).node().SetActive(false);
     bake._grillerContainer = bake._griller->AddChild("grillerContainer", Units({0, 384}));
 
-    AddStep<StepSlicePizza>(manager)._knife = Prop(node, "knife", {.sprite = "pizza/cutter", .order = kToolOrder});
+    AddStep<StepSlicePizza>(manager)._knife =
+        Prop(node, "knife", {.sprite = "pizza_tools/cutter", .order = kToolOrder});
 }
 
 Template ItemContentTemplate() {
@@ -96,6 +99,7 @@ void AddScreen(Interface& ui) {
     screen._tutorialText = AddTutorialLine(page);
 
     const Strip bar = AddStrip(page, "panel");
+    FrameWorkUtility::SetActive(bar.panel.Get<CanvasGroup>(), false);
     screen._panel = bar.panel;
     screen._scroll = bar.pager;
     screen._container = bar.pager.content->SetName("container");

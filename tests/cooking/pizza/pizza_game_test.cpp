@@ -45,7 +45,7 @@ TEST_F(PizzaGameTest, TheDoughIsKneadedOnceAndNotThroughTheInterface) {
     Play("expect event sound knead 0\nexpect shown tutorialText");
     Play("tap doughNormal\ntap 540 960\nexpect event sound knead 1\nexpect gone tutorialText");
     EXPECT_NEAR(SecondsUntilNext(), 5, 0.15);
-    Play("expect sprite doughNormal pizza/base_raw\nexpect gone handAnimator");
+    Play("expect sprite doughNormal pizza_tools/base_raw\nexpect gone handAnimator");
 }
 
 TEST_F(PizzaGameTest, TheLastSauceIsSpreadBeforeTheNextStepAndTheLeavingBarPicksNothing) {
@@ -55,7 +55,7 @@ TEST_F(PizzaGameTest, TheLastSauceIsSpreadBeforeTheNextStepAndTheLeavingBarPicks
     Tap(1);
     Next();
     Play("expect untappable ItemContent[2]/selectedButton\nwait 2.3\nexpect gone nextButton");
-    Play("expect sprite ItemContent[0]/iconImage pizza/sauce_tomato_icon\nwait 0.7");
+    Play("expect sprite ItemContent[0]/iconImage pizza_tools/sauce_tomato_icon\nwait 0.7");
     Play("expect sprite ItemContent[0]/iconImage pizza/ingredient_pepperoni");
     Play("expect sprite sauceDone pizza/sauce_cheese");
 }
