@@ -19,19 +19,8 @@ void BuildRow(Node& row) {
     auto& item = row.SetSize(kRow).Add<MissionItem>();
     widgets::Picture(row, "background", {.sprite = "ui/panel", .size = kRow});
     item._missionIcon = widgets::Picture(row, "missionIcon", {.at = {-338, 8}, .size = {124, 124}});
-    item.descriptionText =
-        widgets::Label(row, "descriptionText", {.at = {-42, 46}, .size = {436, 76}, .font = 38, .align = Align::Start});
     item._progressBar = widgets::Bar(row, "progressBar", {.at = {-136, -24}, .size = {252, 56}, .hue = Hue::Sun});
-    item.progressText =
-        widgets::Label(row, "progressText", {.at = {-136, -24}, .size = {220, 50}, .font = 32, .wrap = false});
     widgets::Picture(row, "coin", {.sprite = "ui/coin", .at = {28, -24}, .size = {54, 54}});
-    item.rewardText = widgets::Label(row, "rewardText",
-                                     {.at = {118, -24},
-                                      .size = {116, 50},
-                                      .font = 36,
-                                      .color = widgets::kBerry,
-                                      .align = Align::Start,
-                                      .wrap = false});
 
     // Under the button, which goes when the reward is claimed.
     widgets::Picture(row, "tick", {.sprite = "ui/tick", .at = kClaimAt, .size = {96, 96}});
@@ -43,6 +32,19 @@ void BuildRow(Node& row) {
     item._notReceivedSprite = widgets::Shape("button", Hue::Grey);
     item._receiveText = widgets::LabelOf(claim.node(), "receiveText");
     item._receiveText->SetColor(widgets::kBiscuit);
+
+    // The labels come after the pictures, so that all rows are drawn in the same few batches.
+    item.descriptionText =
+        widgets::Label(row, "descriptionText", {.at = {-42, 46}, .size = {436, 76}, .font = 38, .align = Align::Start});
+    item.progressText =
+        widgets::Label(row, "progressText", {.at = {-136, -24}, .size = {220, 50}, .font = 32, .wrap = false});
+    item.rewardText = widgets::Label(row, "rewardText",
+                                     {.at = {118, -24},
+                                      .size = {116, 50},
+                                      .font = 36,
+                                      .color = widgets::kBerry,
+                                      .align = Align::Start,
+                                      .wrap = false});
 }
 
 }  // namespace
