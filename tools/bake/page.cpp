@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -32,21 +34,30 @@ void Place(Page& page, const Drawing& drawing, glm::ivec2 cell) {
     }
 }
 
-/// Takes as many of the drawings as fit.
-Page FillPage(std::vector<const Drawing*>& waiting) {
+/// Nothing unless they all fit.
+std::optional<Page> TryPage(std::span<const Drawing* const> drawings) {
     std::vector<stbrp_rect> rects;
-    for (const Drawing* drawing : waiting) rects.push_back({.w = Cells(*drawing).x, .h = Cells(*drawing).y});
+    for (const Drawing* drawing : drawings) rects.push_back({.w = Cells(*drawing).x, .h = Cells(*drawing).y});
     stbrp_context packer;
     std::array<stbrp_node, kPageCells> nodes;
     stbrp_init_target(&packer, kPageCells, kPageCells, nodes.data(), nodes.size());
-    stbrp_pack_rects(&packer, rects.data(), rects.size());
+    if (!stbrp_pack_rects(&packer, rects.data(), rects.size())) return std::nullopt;
 
     Page page;
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        if (rects[i].was_packed) Place(page, *std::exchange(waiting[i], nullptr), {rects[i].x, rects[i].y});
-    }
-    std::erase(waiting, nullptr);
+    for (std::size_t i = 0; i < rects.size(); ++i) Place(page, *drawings[i], {rects[i].x, rects[i].y});
     return page;
+}
+
+/// Takes as many of the drawings as fit, the smallest first. Small ones are drawn many at a time and by turns, which
+/// would take a draw call for each turn if they were on different pages.
+Page FillPage(std::vector<const Drawing*>& waiting) {
+    std::ranges::stable_sort(waiting, {}, [](const Drawing* each) { return each->size.x * each->size.y; });
+    for (std::size_t count = waiting.size();; --count) {
+        if (const std::optional<Page> page = TryPage(std::span(waiting).first(count))) {
+            waiting.erase(waiting.begin(), waiting.begin() + count);
+            return *page;
+        }
+    }
 }
 
 bool IsOpaque(const std::vector<engine::Pixel>& pixels) {
