@@ -1,21 +1,46 @@
 #pragma once
 
-#include "engine/base/console.h"
-#include "engine/scene/component.h"
+#include "engine/task/task.h"
+#include "platform/mobile_ads.h"
 
-/// The banner in the bottom strip.
+class AppOpenAdManager;
+class RewardInterstitialManager;
+
+/// Starts the mobile ads service, and keeps a fresh collapsible banner in the bottom strip.
 class GoogleMobileAdsManager : public engine::Component {
 public:
     static inline engine::Ref<GoogleMobileAdsManager> instance;
 
-    void SetInGameState(bool isInGame) {
-        _isIngame = isInGame;
-        engine::console::Error("======== IS INGAME {}", isInGame ? "True" : "False");
-    }
-    void LoadBannerAds() {}
+    // Set by the scene.
+    engine::Ref<RewardInterstitialManager> _rewardInterstitialManager;
+    engine::Ref<AppOpenAdManager> _appOpenAdManager;
 
-    void Created() override { instance = this; }
+    /// Cleared for a while by `SetAdsInterval` and `SetAdsIntervalCollap`.
+    bool intervalOver = true;
+    bool collapIntervalOver = true;
+
+    void InitialAds();
+
+    /// The next banner goes by it.
+    void SetInGameState(bool isInGame);
+    /// Replaces the banner, and from then on does so by itself.
+    void LoadBannerAds();
+    void ShowBanner();
+    void HideBanner();
+    void DestroyBannerAndCreate();
+
+    engine::Routine SetAdsInterval();
+    engine::Routine SetAdsIntervalCollap();
+
+    void Created() override;
 
 private:
+    void StartReloadBanner(int time);
+    void CreateBannerView();
+    void DestroyBanner();
+
     bool _isIngame = false;
+    std::shared_ptr<platform::MobileAds::Banner> bannerViewAd;
+    int bannerRetryAttempt = 0;
+    engine::Task _reload;
 };

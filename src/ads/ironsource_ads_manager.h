@@ -1,11 +1,15 @@
+// Interstitial and rewarded ads, and the spare banner, through the mediation service.
+//
+//     IronsourceAdsManager::instance->ShowRewardAd([this] { Unlock(); }, "unlock_item");
+//
+// An action whose scene has gone by the time it is due is dropped.
 #pragma once
 
-#include "engine/base/event.h"
-#include "engine/scene/component.h"
-#include "engine/storage/preferences.h"
-#include "platform/toasts.h"
+#include <string>
 
-/// Interstitial and rewarded ads. An action whose scene has gone by the time it is due is dropped.
+#include "engine/base/event.h"
+#include "engine/task/task.h"
+
 class IronsourceAdsManager : public engine::Component {
 public:
     static inline engine::Ref<IronsourceAdsManager> instance;
@@ -13,14 +17,62 @@ public:
     /// Rewards are given at once, without an ad.
     bool isDebug = false;
 
-    /// `actionDone` runs exactly once: when the ad closes, or at once if none is shown.
-    void ShowInterstitialAd(engine::Action actionDone, const std::string& /*position*/) { actionDone(); }
-    /// `callback` runs a moment after an ad has closed, and never if none was shown.
-    void ShowRewardAd(engine::Action callback, const std::string& /*position*/) {
-        isDebug ? callback() : platform::toasts().Show("No ads avaiable");
-    }
+    /// `actionDone` runs exactly once: when the ad closes or fails, or at once if none is shown.
+    void ShowInterstitialAd(engine::Action actionDone, const std::string& position);
+    /// `callback` runs a moment after an ad has closed, and never if none was shown. Until then, another request is
+    /// taken for the second half of a double tap, and ignored.
+    void ShowRewardAd(engine::Action callback, const std::string& position);
     /// Allows interstitials from now on.
-    void SetDone() { engine::Preferences::SetInt("done_ads", 0); }
+    void SetDone();
+    static bool IsDone();
 
-    void Created() override { instance = this; }
+    /// Starts the service, or starts it again, if the player has consented.
+    void InitializeAds();
+    void TryInitAgain() { InitializeAds(); }
+    static bool CheckInternet();
+
+    void ShowIronBanner() { SetBannerShown(true); }
+    void HideIronBanner() { SetBannerShown(false); }
+
+    void RemoveInterListener();
+    void RemoveRewardListener();
+    void RemoveBannerListener();
+
+    void Created() override;
+    void AppPaused(bool paused) override;
+
+private:
+    void SdkInitializationCompletedEvent();
+    void ShowMessage(const std::string& text);
+    void BeginFullScreen();
+    void EndFullScreen();
+
+    void OnInitInterstitialAd();
+    void LoadInterstitial();
+    void LoadInterstitialAfter(double seconds);
+    void EndInterstitial();
+
+    void OnInitRewardAd();
+    void RewardedClosed();
+    engine::Routine Reward();
+
+    void OnInitBanner();
+    void LoadBanner();
+    void SetBannerShown(bool shown);
+
+    engine::Action interAdCallback;
+    int interstitialRetryAttempt = 0;
+    std::string interPlacement;
+    engine::Action rewardAdCallback;
+    std::string rewardPlacement;
+    /// When the last full-screen ad ended, in real time.
+    double interIntevalLast = 0;
+    bool canShowToast = true;
+    int bannerRetryAttempt = 0;
+
+    bool _hearsService = false;
+    bool _hearsAds = false;
+    bool _bannerWanted = false;
+    engine::Task _nextLoad;
+    engine::Task _flagReset;
 };

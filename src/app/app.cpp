@@ -4,7 +4,9 @@
 
 #include "core/services/service_locator.h"
 #include "engine/scene/camera.h"
+#include "platform/facility.h"
 #include "platform/services.h"
+#include "scenes/ads/looks.h"
 #include "scenes/force_update_popup.h"
 #include "scenes/scenes.h"
 #include "sdk/load_hooks.h"
@@ -27,6 +29,7 @@ App::App(const Options& options, const engine::Engine::Settings& settings)
 void App::Start(const nlohmann::json& services, const platform::desktop::Settings& desktop,
                 std::string_view firstScene) {
     platform::desktop::InstallAll(services, desktop);
+    platform::Install<platform::desktop::Looks>(scenes::StandInLooks());
     scenes::RegisterAll();
     engine::LoadHooks hooks;
     hooks.beforeSplash.emplace_back(ServiceLocator::ResetStatics);

@@ -16,6 +16,14 @@ public:
 
     virtual ~Consent() = default;
 
+    /// Whether ads may be requested now. An answer from an earlier run counts.
+    virtual bool adsAllowed() const = 0;
+    /// Finds out what the player must be asked, as one who is of age and really is where the device is.
+    virtual void Update(Done done) = 0;
+    virtual void ShowFormIfRequired(Done dismissed) = 0;
+    /// Forgets the player's answer.
+    virtual void Reset() = 0;
+
     /// Whether the player must be offered a way to change their answer.
     virtual bool privacyOptionsRequired() const = 0;
     virtual void ShowPrivacyOptionsForm(Done dismissed) = 0;

@@ -1,9 +1,8 @@
 #include "platform/services.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/assets.h"
@@ -19,7 +18,12 @@ struct Services {
     json settings;
 };
 
-constexpr std::array<std::string_view, 4> kConsents{"required", "granted", "refused", "error"};
+void RequireOneOf(const json& services, const char* key, std::vector<std::string> choices) {
+    if (std::ranges::count(choices, services.at(key).get<std::string>()) > 0) return;
+    const std::string last = choices.back();
+    choices.pop_back();
+    throw std::runtime_error(fmt::format("\"{}\" must be {} or {}", key, fmt::join(choices, ", "), last));
+}
 
 }  // namespace
 
@@ -45,9 +49,8 @@ void MergeServices(json& services, const json& overrides) {
         }
     }
     services.update(overrides, true);
-    if (std::ranges::count(kConsents, services.at("consent").get<std::string>()) == 0) {
-        throw std::runtime_error("\"consent\" must be required, granted, refused or error");
-    }
+    RequireOneOf(services, "consent", {"required", "granted", "refused", "error"});
+    RequireOneOf(services, "fetch", {"success", "failure", "throttled", "pending", "canceled"});
 }
 
 const json& services() {
@@ -56,6 +59,14 @@ const json& services() {
 
 void InstallServices(const json& services) {
     Install<Services>().settings = services;
+}
+
+bool ServiceFlag(const std::string& key) {
+    return services().at(key);
+}
+
+std::string ServiceText(const std::string& key) {
+    return services().at(key);
 }
 
 std::string analyticsHost() {

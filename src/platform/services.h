@@ -18,6 +18,9 @@ void MergeServices(nlohmann::json& services, const nlohmann::json& overrides);
 const nlohmann::json& services();
 void InstallServices(const nlohmann::json& services);
 
+bool ServiceFlag(const std::string& key);
+std::string ServiceText(const std::string& key);
+
 /// Where analytics records and A/B requests go. Empty, as shipped, means that nothing leaves the machine.
 std::string analyticsHost();
 std::string configHost();

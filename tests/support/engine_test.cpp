@@ -53,6 +53,7 @@ void EngineTest::Wait(double seconds) {
 void EngineTest::Restart(std::string_view services) {
     engine.emplace(Engine::Settings{.seed = 1, .now = Calendar::Parse("2027-03-10T09:00:00")});
     nlohmann::json settings = platform::ReadServices();
+    settings["available"] = false;  // No consent form and no ads, unless the test asks for them.
     platform::MergeServices(settings, nlohmann::json::parse(services));
     platform::desktop::InstallAll(settings);
 }

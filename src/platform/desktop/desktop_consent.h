@@ -1,13 +1,24 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "platform/consent.h"
 
 namespace platform::desktop {
 
-class DesktopConsent final : public Consent {
+/// Asks with a form and keeps the answer in the preferences. Until there is one, "consent" in the services file holds.
+class DesktopConsent final : public Consent, public engine::Entity {
 public:
-    bool privacyOptionsRequired() const override { return false; }
-    void ShowPrivacyOptionsForm(Done dismissed) override { dismissed("Privacy options are not required"); }
+    bool adsAllowed() const override;
+    void Update(Done done) override;
+    void ShowFormIfRequired(Done dismissed) override;
+    void Reset() override;
+    bool privacyOptionsRequired() const override;
+    void ShowPrivacyOptionsForm(Done dismissed) override;
+
+private:
+    void ShowForm(Done dismissed);
+
+    engine::Ref<engine::Component> _form;
 };
 
 }  // namespace platform::desktop

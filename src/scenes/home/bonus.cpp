@@ -2,6 +2,7 @@
 
 #include "engine/locale/locales.h"
 #include "home/bonus/popup_bonus.h"
+#include "scenes/ads/native_ad.h"
 #include "scenes/common/loops.h"
 #include "scenes/home/popups.h"
 
@@ -48,6 +49,7 @@ void AddBonusPopup(Interface& ui, BonusButton& opener) {
     popup._panel = panel;
     popup._buttonClose = close;
     popup._buttonObject = opener;
+    popup._nativeAds = NativeAd(popup.node(), {0, -600});
 
     widgets::Rays(panel, "rays", {.at = {0, 120}, .diameter = 520});
     Hover(widgets::Picture(panel, "gift", {.sprite = "ui/gift", .at = {0, 110}, .size = {300, 300}}), 18, 0);

@@ -3,6 +3,7 @@
 #include "home/hub/home_screen.h"
 #include "home/hub/popup_unlock_at.h"
 #include "home/missions/daily_button.h"
+#include "scenes/ads/native_ad.h"
 #include "scenes/common/settings_popup.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/home/icon_tile.h"
@@ -35,6 +36,7 @@ void BuildFooter(Interface& ui, HomeScreen& screen) {
     constexpr float kSide = 398, kTile = 212;
     Node& footer = widgets::Group(screen.node(), "footer", {.at = {0, -616}});
     screen._footer = footer;
+    screen._nativeAds = NativeAd(footer, {0, 214});
     screen._jobButton =
         IconTile(footer, "jobButton", {"home.job", {job, job2, HomeScreen::kJobLevel}, {-kSide, 0}, kTile});
     screen._restaurantButton =

@@ -1,15 +1,21 @@
 #include "scenes/loading/services.h"
 
 #include "ads/app_open_ad_manager.h"
+#include "ads/firebase_manager.h"
+#include "ads/google_mobile_ads_consent_controller.h"
 #include "ads/google_mobile_ads_manager.h"
 #include "ads/ironsource_ads_manager.h"
+#include "ads/main_thread_dispatcher.h"
+#include "ads/notification_manager.h"
 #include "ads/remote_config_control.h"
+#include "ads/reward_interstitial_manager.h"
 #include "cooking/order/in_game_mission.h"
 #include "core/pool/pool_manager.h"
 #include "core/progress/daily_mission_manager.h"
 #include "core/progress/profile_manager.h"
 #include "core/services/service_locator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/locale/locales.h"
 #include "engine/pool/node_pool.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/ddol.h"
@@ -66,10 +72,33 @@ void BuildPools(Node& services) {
 }
 
 void BuildAds(Node& services) {
-    Service<RemoteConfigControl>(services);
+    Service<MainThreadDispatcher>(services);
+    Service<FirebaseManager>(services);
+    auto& consent = Service<GoogleMobileAdsConsentController>(services);
+    Service<RemoteConfigControl>(services).googleMobileAdsConsent = consent;
     Service<IronsourceAdsManager>(services);
-    Service<GoogleMobileAdsManager>(services);
-    Service<AppOpenAdManager>(services);
+    auto& mobileAds = Service<GoogleMobileAdsManager>(services);
+    mobileAds._appOpenAdManager = Service<AppOpenAdManager>(services);
+    mobileAds._rewardInterstitialManager = Service<RewardInterstitialManager>(services);
+}
+
+void BuildReminders(Node& services) {
+    auto& reminders = Service<NotificationManager>(services);
+    for (const std::string& key : Locales::Keys("reminders")) reminders.contents.emplace_back(key);
+    const auto add = [&reminders](NotiType type, const char* id, const char* name) {
+        reminders.data.dataList.push_back({.channelID = id,
+                                           .channelName = name,
+                                           .channelDes = "Reminders to go live",
+                                           .smallIconName = "ui/cup",
+                                           .largeIconName = "ui/burger",
+                                           .notiType = type});
+    };
+    add(NotiType::DAILY_12_AM, "lunch", "Lunch");
+    add(NotiType::DAILY_9_PM, "supper", "Supper");
+    add(NotiType::WEEKEND_11AM, "weekend_brunch", "Weekend brunch");
+    add(NotiType::WEEKEND_15PM, "weekend_tea", "Weekend tea");
+    add(NotiType::WEEKEND_19PM, "weekend_dinner", "Weekend dinner");
+    add(NotiType::WEEKEND_22PM, "weekend_snack", "Weekend late snack");
 }
 
 }  // namespace
@@ -94,6 +123,7 @@ void BuildServices(Node& root, ESaveType saveType) {
 
     Service<VantorSDK>(services);
     BuildAds(services);
+    BuildReminders(services);
 }
 
 }  // namespace scenes

@@ -1,0 +1,253 @@
+#include "ads/ironsource_ads_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ads/ad_reports.h"
+#include "ads/app_open_ad_manager.h"
+#include "ads/remote_config_control.h"
+#include "ads/support.h"
+#include "engine/base/console.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "engine/task/after.h"
+#include "platform/analytics.h"
+#include "platform/attribution.h"
+#include "platform/consent.h"
+#include "platform/network.h"
+#include "platform/services.h"
+#include "platform/toasts.h"
+#include "sdk/data/device_info_repo.h"
+
+using namespace engine;
+using platform::analytics;
+using platform::attribution;
+using platform::mediation;
+
+namespace {
+
+constexpr auto kDonePreference = "done_ads";
+constexpr auto kNoAds = "No ads avaiable";
+constexpr double kRewardDelay = 0.2;
+constexpr double kReloadDelay = 0.5;
+constexpr double kToastPause = 2.5;
+constexpr double kBannerDelay = 5;
+/// Long enough to outlast the app-open ad's check, which the return from an ad sets off.
+constexpr double kFlagDelay = 1;
+
+const RemoteConfigControl& config() {
+    return *RemoteConfigControl::instance;
+}
+
+double Now() {
+    return static_cast<float>(Time::real());
+}
+
+double BackOff(int failures) {
+    return 1 << std::min(6, failures);
+}
+
+}  // namespace
+
+void IronsourceAdsManager::Created() {
+    if (!ads::Claim(instance, *this)) return;
+    node().KeepAcrossScenes();
+    interIntevalLast = Now();
+    mediation().WatchQuality(platform::ServiceText("mediation_app_key"));
+}
+
+void IronsourceAdsManager::AppPaused(bool paused) {
+    console::Log("Ad mediation paused: {}", paused);
+    mediation().SetPaused(paused);
+}
+
+void IronsourceAdsManager::InitializeAds() {
+    if (!platform::consent().adsAllowed()) return;
+    mediation().CheckSetUp();
+    mediation().Start({.appKey = platform::ServiceText("mediation_app_key"),
+                       .userId = VDeviceInfoRepo::DeviceId(),
+                       .consent = true,
+                       .metadata = {{"do_not_sell", "false"}, {"is_child_directed", "false"}}});
+    if (std::exchange(_hearsService, true)) return;
+    mediation().started.Subscribe(this, &IronsourceAdsManager::SdkInitializationCompletedEvent);
+    mediation().impression.Subscribe(this, ads::ReportImpression);
+}
+
+void IronsourceAdsManager::SdkInitializationCompletedEvent() {
+    if (!config().ad_on_off) return;
+    if (std::exchange(_hearsAds, true)) return LoadInterstitial();
+    OnInitInterstitialAd();
+    OnInitRewardAd();
+    OnInitBanner();
+}
+
+bool IronsourceAdsManager::CheckInternet() {
+    return platform::network().reachable();
+}
+
+void IronsourceAdsManager::ShowMessage(const std::string& text) {
+    if (!std::exchange(canShowToast, false)) return;
+    platform::toasts().Show(text);
+    After(this, Seconds(kToastPause), [this] { canShowToast = true; });
+}
+
+void IronsourceAdsManager::BeginFullScreen() {
+    _flagReset.Stop();  // The last ad's must not clear this one's flag.
+    *AppOpenAdManager::ResumeFromAds = true;
+}
+
+void IronsourceAdsManager::EndFullScreen() {
+    _flagReset.Stop();
+    _flagReset = After(this, RealSeconds(kFlagDelay), [] { *AppOpenAdManager::ResumeFromAds = false; });
+}
+
+// Interstitials.
+
+void IronsourceAdsManager::SetDone() {
+    Preferences::SetInt(kDonePreference, 0);
+}
+
+bool IronsourceAdsManager::IsDone() {
+    return Preferences::Has(kDonePreference);
+}
+
+void IronsourceAdsManager::ShowInterstitialAd(Action actionDone, const std::string& position) {
+    if (!config().ad_on_off || Now() - interIntevalLast < config().ads_interval || !IsDone()) return Run(actionDone);
+    attribution().SendEvent("af_inters_show");
+    if (interAdCallback || !mediation().interstitialReady()) return Run(actionDone);
+    BeginFullScreen();
+    interAdCallback = WhileAlive(scene::Root(), std::move(actionDone));
+    interPlacement = position;
+    mediation().ShowInterstitial();
+}
+
+void IronsourceAdsManager::OnInitInterstitialAd() {
+    platform::AdEvents& ad = mediation().interstitial();
+    ad.loaded.Subscribe(this, [this] {
+        analytics().LogEvent("ad_inter_load_success");
+        interstitialRetryAttempt = 0;
+    });
+    ad.loadFailed.Subscribe(this, [this](const std::string&) {
+        analytics().LogEvent("ad_inter_load_fail");
+        LoadInterstitialAfter(BackOff(++interstitialRetryAttempt));
+    });
+    ad.opened.Subscribe(this, [this] {
+        attribution().SendEvent("af_inters_displayed");
+        BeginFullScreen();
+        analytics().LogEvent("ad_inter_show");
+    });
+    ad.shown.Subscribe(this, [this] { ads::RecordAd(AdType::Interstitial, interPlacement); });
+    ad.clicked.Subscribe(this, [] { analytics().LogEvent("ad_inter_click"); });
+    ad.closed.Subscribe(this, [this] {
+        EndInterstitial();
+        interPlacement.clear();
+        console::Log("====================CAPPING {}", interIntevalLast);
+    });
+    ad.showFailed.Subscribe(this, [this](const std::string&) { EndInterstitial(); });
+    LoadInterstitial();
+}
+
+void IronsourceAdsManager::LoadInterstitial() {
+    if (platform::consent().adsAllowed()) mediation().LoadInterstitial();
+}
+
+void IronsourceAdsManager::LoadInterstitialAfter(double seconds) {
+    _nextLoad.Stop();  // However often the service is started, there is one chain of retries.
+    _nextLoad = After(this, Seconds(seconds), [this] { LoadInterstitial(); });
+}
+
+void IronsourceAdsManager::EndInterstitial() {
+    interIntevalLast = Now();
+    EndFullScreen();
+    LoadInterstitialAfter(kReloadDelay);
+    // Last, because the action may ask for another ad.
+    Run(std::exchange(interAdCallback, {}));
+}
+
+void IronsourceAdsManager::RemoveInterListener() {
+    mediation().interstitial().Unsubscribe(this);
+}
+
+// Rewarded videos.
+
+void IronsourceAdsManager::ShowRewardAd(Action callback, const std::string& position) {
+    if (isDebug) return Run(callback);
+    if (!config().ad_on_off) return ShowMessage(kNoAds);
+    if (rewardAdCallback) return;
+    if (!mediation().rewardedReady()) {
+        ShowMessage(kNoAds);
+        return InitializeAds();
+    }
+    attribution().SendEvent("af_rewarded_show");
+    BeginFullScreen();
+    rewardAdCallback = WhileAlive(scene::Root(), std::move(callback));
+    rewardPlacement = position;
+    mediation().ShowRewarded();
+}
+
+void IronsourceAdsManager::OnInitRewardAd() {
+    platform::AdEvents& ad = mediation().rewarded();
+    ad.loaded.Subscribe(this, [] { analytics().LogEvent("ads_reward_load"); });
+    ad.opened.Subscribe(this, [] {
+        attribution().SendEvent("af_rewarded_displayed");
+        analytics().LogEvent("ads_reward_show_success");
+    });
+    ad.clicked.Subscribe(this, [] { analytics().LogEvent("ads_reward_click"); });
+    ad.closed.Subscribe(this, &IronsourceAdsManager::RewardedClosed);
+    ad.showFailed.Subscribe(this, [this](const std::string&) {
+        analytics().LogEvent("ads_reward_show_fail");
+        rewardAdCallback = {};
+        EndFullScreen();
+    });
+}
+
+void IronsourceAdsManager::RewardedClosed() {
+    console::Log("Rewarded video closed");
+    analytics().LogEvent("ads_reward_complete");
+    if (rewardAdCallback) Reward();
+    interIntevalLast = Now();
+    EndFullScreen();
+    ads::RecordAd(AdType::Reward, std::exchange(rewardPlacement, {}));
+}
+
+Routine IronsourceAdsManager::Reward() {
+    co_await RealSeconds(kRewardDelay);
+    interIntevalLast = Now();
+    Run(std::exchange(rewardAdCallback, {}));
+}
+
+void IronsourceAdsManager::RemoveRewardListener() {
+    mediation().rewarded().Unsubscribe(this);
+}
+
+// The banner that stands in for the collapsible one.
+
+void IronsourceAdsManager::OnInitBanner() {
+    if (config().show_collap_ad || !config().ad_on_off) return;
+    platform::AdEvents& ad = mediation().banner();
+    ad.loaded.Subscribe(this, [this] { bannerRetryAttempt = 0; });
+    ad.loadFailed.Subscribe(this, [this](const std::string&) {
+        After(this, Seconds(BackOff(++bannerRetryAttempt)), [this] { LoadBanner(); });
+    });
+    ad.clicked.Subscribe(this, [] { *AppOpenAdManager::ResumeFromAds = true; });
+    ad.closed.Subscribe(this, [] { *AppOpenAdManager::ResumeFromAds = false; });
+    After(this, Seconds(kBannerDelay), [this] { LoadBanner(); });
+}
+
+void IronsourceAdsManager::LoadBanner() {
+    if (!platform::consent().adsAllowed()) return;
+    console::Log("Loading the mediation banner.");
+    mediation().LoadBanner();
+    // It is asked for only once, and a quick loading screen has done so by now.
+    if (!_bannerWanted) HideIronBanner();
+}
+
+void IronsourceAdsManager::SetBannerShown(bool shown) {
+    if (!config().ad_on_off) return;
+    _bannerWanted = shown;
+    mediation().SetBannerShown(shown);
+}
+
+void IronsourceAdsManager::RemoveBannerListener() {
+    mediation().banner().Unsubscribe(this);
+}

@@ -1,0 +1,45 @@
+// An ad that is laid out by the game, inside a screen or a popup.
+#pragma once
+
+#include "engine/task/task.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "platform/mobile_ads.h"
+
+/// The view.
+class NativeAds : public engine::Component {
+public:
+    // Set by the scene.
+    engine::Ref<engine::Image> bigIcon, smallIconChoice;
+    engine::Ref<engine::Text> headline, advertiser, cta;
+    /// Stands in until there is an ad.
+    engine::Ref<engine::Node> load;
+
+    bool hasAD = false;
+
+    void SetActive(bool isActive);
+    void CheckActive();
+};
+
+/// Asks for ads until it has one, and fills its view once.
+class NativeAdsAdOnce : public engine::Component {
+public:
+    // Set by the scene.
+    engine::Ref<NativeAds> nativeAd;
+
+    void RequestNativeAd();
+    engine::Routine RequestSoon();
+
+    void Started() override;
+    void Tick() override;
+
+private:
+    void Loaded(std::shared_ptr<platform::MobileAds::Native> ad, const std::string& error);
+    void Fill();
+
+    std::shared_ptr<platform::MobileAds::Native> adNative;
+    bool nativeLoaded = false;
+    std::string idNative;
+    /// The power of two that the next retry waits for, less one.
+    int temp = 1;
+};
