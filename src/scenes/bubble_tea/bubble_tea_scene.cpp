@@ -82,7 +82,7 @@ void AddSteps(Node& root, BubbleTeaCup& drink, Skeleton& shakingHand) {
 
     AddStep<StepBubble>(controller, "pearls")._bubbleHolder = AddHolder(base, "bubbleHolder", 220);
 
-    Node& afloat = base.AddChild("afloat").Add<tea::Melt>(drink).node();
+    Node& afloat = base.AddChild("afloat").Add<tea::Ebb>(drink).node();
     AddStep<StepTopping>(controller, "topping")._toppingHolder = AddHolder(afloat, "toppingHolder", 190);
 
     AddStep<StepLid>(controller, "lid")._lidHolder = AddHolder(base, "lidHolder", 150);

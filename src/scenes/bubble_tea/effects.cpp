@@ -41,9 +41,18 @@ void Plop::TriggerEntered(Collider& other) {
     _drops->Play();
 }
 
-void Melt::Animate() {
-    if (const Ref<BubbleTeaGame::Cup> cup = _drink->CurrentCup()) {
-        node().SetScale(std::clamp(cup->TeaLevel() / cup->FillSecondStepAmount(), 0.f, 1.f));
+void Ebb::Animate() {
+    const Ref<BubbleTeaGame::Cup> cup = _drink->CurrentCup();
+    if (!cup) return;
+    const float share = std::clamp(cup->TeaLevel() / cup->FillSecondStepAmount(), 0.f, 1.f);
+    node().SetScale(share);
+    if (share == 1) return;
+
+    // Towards the middle of the base, which keeps them clear of the walls.
+    const Affine base = node().parent()->worldMatrix();
+    for (const auto& pearl : _drink->Bubbles()) {
+        const Vec2 at = base.Inverse() * pearl->node().worldPosition();
+        if (at.y > cup->TeaLevel()) pearl->node().SetWorldPosition(base * (at * cup->TeaLevel() / at.y));
     }
 }
 

@@ -35,10 +35,10 @@ private:
     Ref<Particles> _drops;
 };
 
-/// On a node at the cup's base: what floats in it goes down with the tea, and melts away.
-class Melt : public Component {
+/// On a node at the cup's base: as the tea is drunk, what is in the node melts away, and no pearl is left in the air.
+class Ebb : public Component {
 public:
-    explicit Melt(BubbleTeaGame::BubbleTeaCup& drink) : _drink(drink) {}
+    explicit Ebb(BubbleTeaGame::BubbleTeaCup& drink) : _drink(drink) {}
 
     void Animate() override;
 
