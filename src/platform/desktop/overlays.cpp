@@ -40,6 +40,15 @@ ConsentForm& ConsentForm::Open(std::function<void(bool)> answered) {
     return form;
 }
 
+ReviewPrompt& ReviewPrompt::Open() {
+    auto& prompt = AddOverlay<ReviewPrompt>(kFormOrder);
+    Get<Looks>().reviewPrompt(prompt);
+    for (const Ref<Button>& button : {prompt._submit, prompt._later}) {
+        button->onClick.Subscribe(prompt, [&prompt] { prompt.node().Destroy(); });
+    }
+    return prompt;
+}
+
 void FullScreenAd::Present(std::string format, bool ready, std::shared_ptr<AdEvents> events) {
     if (!ready || _showing || !ServiceFlag("ads_show")) {
         After(scene::DeviceRoot(), RealSeconds(0), [events] { events->showFailed.Raise("The ad cannot be shown"); });

@@ -27,6 +27,15 @@ public:
     static ConsentForm& Open(std::function<void(bool accepted)> answered);
 };
 
+/// The store's. Any answer closes it.
+class ReviewPrompt : public engine::Component {
+public:
+    // Set by its look.
+    engine::Ref<engine::Button> _submit, _later;
+
+    static ReviewPrompt& Open();
+};
+
 /// Covers the game, counts down, and then can be closed.
 class FullScreenAd : public engine::Component {
 public:
@@ -74,6 +83,7 @@ struct Looks {
     engine::LocalizedString callToAction;
 
     std::function<void(ConsentForm&)> consentForm;
+    std::function<void(ReviewPrompt&)> reviewPrompt;
     std::function<void(FullScreenAd&, const Snack&)> fullScreenAd;
     std::function<void(BannerAd&, const Snack&)> banner;
 };

@@ -12,6 +12,7 @@ namespace {
 using platform::desktop::BannerAd;
 using platform::desktop::ConsentForm;
 using platform::desktop::FullScreenAd;
+using platform::desktop::ReviewPrompt;
 using platform::desktop::Snack;
 using widgets::Hue;
 
@@ -156,6 +157,18 @@ void DressBanner(BannerAd& banner, const Snack& snack) {
     widgets::Badge(slim.node(), "mark", {.text = "ads.mark", .at = {435, 0}, .size = {170, 56}});
 }
 
+void DressReviewPrompt(ReviewPrompt& prompt) {
+    constexpr Vec2 kAnswer{370, 130};
+    widgets::Dimmer(prompt.node());
+    Node& card = widgets::Card(prompt.node(), "card", {.at = {0, -480}, .size = {940, 580}});
+    widgets::Label(card, "question", {.text = "store.question", .at = {0, 175}, .size = {800, 140}, .font = 52});
+    Node& stars = widgets::Row(card, "stars", {.at = {0, 25}});
+    for (int i = 0; i < 5; ++i) widgets::Picture(stars, "star", {.sprite = "ui/star_on"});
+    prompt._later =
+        widgets::Action(card, "later", {.label = "store.later", .at = {-205, -150}, .size = kAnswer, .hue = Hue::Sky});
+    prompt._submit = widgets::Action(card, "submit", {.label = "store.submit", .at = {205, -150}, .size = kAnswer});
+}
+
 }  // namespace
 
 platform::desktop::Looks StandInLooks() {
@@ -164,6 +177,7 @@ platform::desktop::Looks StandInLooks() {
             .choicesLogo = Sprite("ads/choices"),
             .callToAction = LocalizedString("ads.visit"),
             .consentForm = DressConsentForm,
+            .reviewPrompt = DressReviewPrompt,
             .fullScreenAd = DressFullScreenAd,
             .banner = DressBanner};
 }
