@@ -69,6 +69,20 @@ TEST_F(PizzaShopTest, AnAdUnlocksOnlyIfItIsShown) {
     Play("until tappable nextButton 1\nexpect record Pizza.DataPizza UnlockedSauces [0,1,2,4]");
 }
 
+TEST_F(PizzaShopTest, ARewardThatComesAfterNextIsKeptButPicksNothing) {
+    Play(R"(services {"consent": "granted", "fill": true})");
+    Enter();
+    Knead();
+    Tap(0);
+    Play("tap rightButton\nwait 0.5");
+    Tap(4);
+    Play("until tappable FullScreenAd/close\ntap FullScreenAd/close");
+    Next();
+    Play("expect record Pizza.DataPizza UnlockedSauces [0,1,2]\nwait 3");
+    Play("expect record Pizza.DataPizza UnlockedSauces [0,1,2,4]");
+    Play("expect gone nextButton\nexpect sprite sauceDone pizza/sauce_tomato");
+}
+
 TEST_F(PizzaShopTest, ADayLockOpensOnItsDayAndIsSavedByTheFirstClick) {
     for (const bool due : {false, true}) {
         Enter();
