@@ -216,9 +216,10 @@ void Driver::Until(Arguments& arguments) {
         takesSeconds && arguments.size() > 2 ? arguments.TrailingNumber().value_or(kPatience) : kPatience;
 
     const Condition condition = ReadCondition(_phone, arguments);
-    for (std::int64_t left = Phone::FramesIn(seconds); const auto complaint = condition(); --left) {
-        if (left == 0) throw std::runtime_error(fmt::format("After {} s: {}", seconds, *complaint));
-        _phone.Frame();
+    const int stride = _phone.settings().framesPerLook;
+    for (std::int64_t left = Phone::FramesIn(seconds); const auto complaint = condition(); left -= stride) {
+        if (left <= 0) throw std::runtime_error(fmt::format("After {} s: {}", seconds, *complaint));
+        for (int frame = 0; frame < stride; ++frame) _phone.Frame();
         _phone.EnsureRunning();
     }
 }

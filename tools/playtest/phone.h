@@ -24,6 +24,8 @@ struct Settings {
     engine::Calendar::Instant now = *engine::Calendar::Parse("2027-03-10T09:00:00");
     /// For tests: builds the scene "Stage", which is then the first in place of the game's own.
     engine::scene::Builder stage;
+    /// For long tests: `until` runs this many frames between looks, each of which costs more than a frame.
+    int framesPerLook = 1;
 };
 
 class Phone {

@@ -39,11 +39,10 @@ void AddGiftPopup(Interface& ui) {
         widgets::Action(panel, "receiveButton",
                         {.label = "live.receive", .at = {0, -400}, .size = {520, 160}, .hue = widgets::Hue::Violet});
 
-    constexpr Vec2 kCloseSize{520, 120};
-    gift._closeButton = widgets::Pressable(gift.node(), "closeButton", {.at = {0, -650}, .size = kCloseSize});
-    gift._closeTextGo = widgets::Label(*gift._closeButton->face(), "closeTextGo",
-                                       {.text = "live.no_thanks", .size = kCloseSize, .font = 56, .outlined = true})
-                            .node();
+    gift._closeButton =
+        widgets::Action(gift.node(), "closeButton",
+                        {.label = "live.no_thanks", .at = {0, -650}, .size = {440, 120}, .hue = widgets::Hue::Cream});
+    gift._closeTextGo = widgets::LabelOf(gift._closeButton->node(), "closeTextGo").node();
 }
 
 }  // namespace scenes

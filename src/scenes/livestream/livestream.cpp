@@ -84,7 +84,7 @@ Particles& Emojis(Node& screen) {
     }
     return widgets::Group(screen, "emojiFx", {.at = {440, -180}})
         .Add<Particles>(Particles::Options{.sprites = emojis,
-                                           .rate = 1.8f,
+                                           .rate = 1.6f,
                                            .playOnEnable = false,
                                            .lifetime = {3, 3.8f},
                                            .area = {60, 20},
@@ -93,7 +93,7 @@ Particles& Emojis(Node& screen) {
                                            .rotation = {-16, 16},
                                            .flutter = 24,
                                            .flutterRate = {0.3f, 0.6f},
-                                           .scale = {0.6f, 0.85f},
+                                           .scale = {0.7f, 1},
                                            .endScale = 0.7f,
                                            .growIn = 0.1f,
                                            .fadeOut = 0.3f});
