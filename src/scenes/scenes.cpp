@@ -9,4 +9,6 @@ void scenes::RegisterAll() {
     scene::Register("BurgerGame", BuildBurgerGame);
     scene::Register("Pizza", BuildPizza);
     scene::Register("Livestream", BuildLivestream);
+    scene::Register("JobGame", BuildJobGame);
+    scene::Register("Restaurant", BuildRestaurant);
 }

@@ -14,5 +14,7 @@ void BuildBubbleTeaGame(Node& root);
 void BuildBurgerGame(Node& root);
 void BuildPizza(Node& root);
 void BuildLivestream(Node& root);
+void BuildJobGame(Node& root);
+void BuildRestaurant(Node& root);
 
 }  // namespace scenes

@@ -44,6 +44,20 @@ Vec2 TapPointOf(const Selector& selector) {
     throw std::runtime_error(fmt::format("{} cannot be tapped: {}", selector.text(), WhyNotTappable(node)));
 }
 
+/// The first of a selector's matches that shows the same picture as the model, or the first that does not.
+Selector ChooseByPicture(const std::string& choices, const Selector& model, bool alike) {
+    const std::optional<std::string> picture = SpriteOf(model.Get());
+    for (int index = 0;; ++index) {
+        const Selector choice(fmt::format("{}[{}]", choices, index));
+        const Node* node = choice.Find();
+        if (!node)
+            throw std::runtime_error(fmt::format("No {} is {}like {}", choices, alike ? "" : "un", model.text()));
+        bool shows = false;
+        ForEachActive(node, [&](const Node& part) { shows = shows || (picture && SpriteOf(part) == picture); });
+        if (shows == alike) return choice;
+    }
+}
+
 /// The seconds that may follow a move's destination.
 double ReadMoveSeconds(Arguments& arguments) {
     if (arguments.AtPoint() && arguments.size() == 2) return kMoveSeconds;
@@ -153,6 +167,9 @@ bool Driver::RunDeviceCommand(const std::string& command, Arguments& arguments, 
 bool Driver::RunFingerCommand(const std::string& command, Arguments& arguments) {
     if (command == "tap") {
         _phone.Tap(arguments.AtPoint() ? ReadCoordinates(arguments) : TapPointOf(Selector(arguments.Rest())));
+    } else if (command == "match" || command == "mismatch") {
+        const std::string choices = arguments.Word("a selector");
+        _phone.Tap(TapPointOf(ChooseByPicture(choices, Selector(arguments.Rest("a model")), command == "match")));
     } else if (command == "press") {
         _phone.Press(ReadLastPoint(arguments));
     } else if (command == "move") {

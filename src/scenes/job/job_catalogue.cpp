@@ -17,6 +17,35 @@ std::shared_ptr<const JobAsset> scenes::ReadJobItems() {
             if (type.ItemDatas.empty()) throw std::invalid_argument("it has no items");
             job->ItemDataTypes.push_back(std::move(type));
         });
+        if (job->ItemDataTypes.size() != JobGame::JobGameConfig::MaxAnswerItems) {
+            throw std::invalid_argument("there must be one item type for each answer button");
+        }
     });
     return job;
+}
+
+std::shared_ptr<const JobGame::RoundAsset> scenes::ReadJobRounds() {
+    // The tutorial's order has three items, and the bubble has room for six.
+    constexpr int kShortest = 3, kLongest = 6;
+    auto shift = std::make_shared<JobGame::RoundAsset>();
+    assets::ReadJson("data/job.json", [&](const json& file) {
+        assets::ReadEach(file, "rounds", [&](const json& entry) {
+            const int items = entry.at("items");
+            if (items < kShortest || items > kLongest) {
+                throw std::invalid_argument(fmt::format("an order has {} to {} items", kShortest, kLongest));
+            }
+            shift->RoundDatas.push_back({items, entry.at("bonus")});
+        });
+        if (shift->GetRoundCount() < 2) throw std::invalid_argument("a shift needs a round before the VIP's");
+    });
+    return shift;
+}
+
+std::shared_ptr<const JobGame::CustomerAsset> scenes::ReadCustomerMoods() {
+    auto moods = std::make_shared<JobGame::CustomerAsset>();
+    assets::ReadJson("data/job.json", [&](const json& file) {
+        file.at("happy_animations").get_to(moods->HappyAnimations);
+        file.at("sad_animations").get_to(moods->SadAnimations);
+    });
+    return moods;
 }

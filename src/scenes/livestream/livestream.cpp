@@ -4,10 +4,10 @@
 #include "livestream/stream/livestream_game_manager.h"
 #include "livestream/stream/livestream_screen.h"
 #include "scenes/common/loops.h"
-#include "scenes/common/profile_plate.h"
 #include "scenes/common/settings_popup.h"
 #include "scenes/common/world.h"
 #include "scenes/livestream/chat.h"
+#include "scenes/livestream/on_air.h"
 #include "scenes/livestream/reward_popups.h"
 #include "scenes/scenes.h"
 
@@ -51,52 +51,16 @@ void LayTable(Node& root) {
     };
 }
 
-MiniAvatarPanel& Avatar(Node& screen) {
-    const ProfilePlate plate = AddProfilePlate(screen, "avatarPanel");
-    auto& panel = plate.root.Add<MiniAvatarPanel>();
-    panel._avatarImage = plate.avatarImage;
-    panel._levelText = plate.levelText;
-    return panel;
-}
-
 LivestreamPanel& ViewerCounter(Node& screen) {
     Node& pill =
         widgets::Picture(screen, "livestreamPanel", {.sprite = "ui/pill_cocoa", .at = {-290, 716}, .size = {430, 80}})
             .node();
-    Node& lamp = widgets::Picture(pill, "onAir", {.sprite = "ui/pill_red", .at = {-110, 0}, .size = {210, 80}}).node();
-    widgets::Picture(lamp, "dot", {.sprite = "ui/circle", .at = {-66, 0}, .size = {22, 22}})
-        .node()
-        .Add<Loop>(Loop::Options{.period = 1.2f, .alpha = {{{0, 1}, {0.6f, 0.25f}, {1.2f, 1}}}});
-    widgets::Label(
-        lamp, "label",
-        {.text = "live.on_air", .at = {18, 0}, .size = {136, 60}, .font = 42, .color = kWhite, .wrap = false});
+    OnAirLamp(pill, {-110, 0});
 
     auto& counter = pill.Add<LivestreamPanel>();
     counter._txtViewCount =
         widgets::Label(pill, "txtViewCount", {.at = {100, 0}, .size = {180, 60}, .font = 44, .color = kWhite});
     return counter;
-}
-
-Particles& Emojis(Node& screen) {
-    std::vector<Sprite> emojis;
-    for (const char* name : {"heart", "heart", "laugh", "love", "star", "thumb", "yum"}) {
-        emojis.emplace_back(fmt::format("live/emoji_{}", name));
-    }
-    return widgets::Group(screen, "emojiFx", {.at = {440, -180}})
-        .Add<Particles>(Particles::Options{.sprites = emojis,
-                                           .rate = 1.6f,
-                                           .playOnEnable = false,
-                                           .lifetime = {3, 3.8f},
-                                           .area = {60, 20},
-                                           .speed = {190, 240},
-                                           .spread = 6,
-                                           .rotation = {-16, 16},
-                                           .flutter = 24,
-                                           .flutterRate = {0.3f, 0.6f},
-                                           .scale = {0.7f, 1},
-                                           .endScale = 0.7f,
-                                           .growIn = 0.1f,
-                                           .fadeOut = 0.3f});
 }
 
 /// It covers the whole of the extra burger.
@@ -115,11 +79,11 @@ Button& ExtraDishButton(Node& screen) {
 void BuildScreen(Interface& ui) {
     auto& screen = ui.AddScreen<LivestreamScreen>("LivestreamScreen");
     Node& page = screen.node();
-    screen._avatarPanel = Avatar(page);
+    screen._avatarPanel = AvatarPanel(page);
     screen._livestreamPanel = ViewerCounter(page);
     screen._btnSettings = SettingsButton(page, "btnSettings");
     screen._commentHandler = Chat(page, "commentHandler", {.at = {-520, -330}, .reach = 400});
-    screen._emojiFx = Emojis(page);
+    screen._emojiFx = Emojis(page, false);
     screen._btnAds = ExtraDishButton(page);
     ui.AddTutorialSwipe(kFirstBurger.at, kMouth);
 }

@@ -19,14 +19,8 @@ void scenes::BuildData(Node& services, ESaveType saveType) {
     auto& data = node.Add<DataManager>();
     data.SaveType = saveType;
     data.AssetsList = {
-        ReadBubbleTeaCatalogue(),
-        ReadBurgerCatalogue(),
-        ReadComments(),
-        ReadViewerNames(),
-        ReadDecor(),
-        ReadJobItems(),
-        ReadMenu(),
-        ReadLuckyWheel(),
+        ReadBubbleTeaCatalogue(), ReadBurgerCatalogue(), ReadComments(),      ReadViewerNames(), ReadDecor(),
+        ReadJobItems(),           ReadJobRounds(),       ReadCustomerMoods(), ReadMenu(),        ReadLuckyWheel(),
     };
     AddPizzaCatalogues(data);
     data.GameDatasList = {

@@ -25,6 +25,7 @@
 #include "home/settings/saved_mutes.h"
 #include "scenes/common/interface.h"
 #include "scenes/home/home_parts.h"
+#include "scenes/job/job_parts.h"
 #include "scenes/kitchen/strip.h"
 #include "scenes/livestream/reward_popups.h"
 #include "sdk/vantor_sdk.h"
@@ -65,6 +66,7 @@ void BuildPools(Node& services) {
     pools.poolDestroy = pools.node().AddChild("poolDestroy").Add<NodePool>();
     pools.poolDontDestroy = pools.node().AddChild("poolDontDestroy").Add<NodePool>();
     pools.poolAsset.poolDataList = {
+        {PoolType::QuestionItem, QuestionItemTemplate()}, {PoolType::AnswerMask, AnswerMaskTemplate()},
         {PoolType::CategoryItem, CategoryItemTemplate()}, {PoolType::OptionItem, OptionItemTemplate()},
         {PoolType::ItemGift, ItemGiftTemplate()},         {PoolType::Coin, CoinTemplate()},
         {PoolType::BubbleTeaItemUI, ItemUITemplate()},
