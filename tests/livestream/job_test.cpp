@@ -1,6 +1,7 @@
 // The job's odd turns. Whole shifts are played by the scripts in play/.
 #include <set>
 
+#include "core/flow/game_config.h"
 #include "core/flow/scene_loader.h"
 #include "core/progress/daily_mission_manager.h"
 #include "core/save/data_user.h"

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/flow/game_config.h"
 #include "core/flow/scene_loader.h"
 #include "core/save/data_user.h"
 #include "engine/scene/scene.h"

@@ -57,7 +57,7 @@ private:
     int _vipIncome = 0;
     int _currentRound = 0;
     int _currentQuestion = 0;
-    /// No VIP is to come: a round has failed, or he is here already.
+    /// No VIP is to come: a round has failed, or the VIP is here already.
     bool _isGameFail = false;
     bool _isVipRound = false;
     const RoundAsset* _roundAsset = nullptr;

@@ -15,7 +15,7 @@ JobGame::Customer& BuildShop(Node& root) {
     Prop(root, "wall", {.sprite = "job/wall", .order = order::kBackdrop, .layer = kLayer});
     Prop(root, "counter", {.sprite = "job/counter", .order = order::kBackdrop + 2, .layer = kLayer});
 
-    // He waits beyond the window's edge, a unit lower than where his arms rest on the counter.
+    // The figure waits beyond the window's edge, a unit lower than where its arms rest on the counter.
     const Vec2 outside(Camera::view().max.x + Units(400), Units(-548) - 1);
     Node& figure = root.AddChild("customer", outside).SetScale(1.25f);
     auto& customer = figure.Add<JobGame::Customer>();
@@ -31,6 +31,8 @@ void BuildJobGame(Node& root) {
     root.AddChild("JobGameController").Add<JobGame::JobGameController>()._customer = customer;
 
     Interface ui(root);
+    // The pay comes over the counter, and leaves the happy face in view.
+    ui.money()._collectingCoin->_spawnLocation->SetAnchoredPosition({0, -340});
     AddJobBoard(ui);
     AddJobIntroduction(ui);
     AddJobBill(ui);

@@ -85,7 +85,7 @@ void AddJobIntroduction(Interface& ui) {
 void AddJobBill(Interface& ui) {
     auto& popup = ui.AddPopup<PopupCompleted>("PopupCompleted");
     Node& page = popup.node();
-    widgets::Dimmer(page);
+    widgets::Dimmer(page, "dimmer", 0.8f);
 
     Text& finish = widgets::Label(page, "textFinish",
                                   {.text = "job.finish",
@@ -109,8 +109,8 @@ void AddJobBill(Interface& ui) {
     popup._printer = printer;
     BuildBill(popup, printer);
 
-    popup._btnConfirm = widgets::Action(page, "btnConfirm", {.label = "common.ok", .at = {0, -510}});
-    ui.AddTutorialPoint(EPointType::ConfirmJob, page, {130, -520});
+    popup._btnConfirm = widgets::Action(printer, "btnConfirm", {.label = "common.ok", .at = {0, -925}});
+    ui.AddTutorialPoint(EPointType::ConfirmJob, printer, {130, -935});
 }
 
 }  // namespace scenes
