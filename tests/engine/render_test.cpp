@@ -131,6 +131,16 @@ TEST_F(RenderTest, EachClonedSliceShowsInsideItsOwnMaskOnly) {
     EXPECT_EQ(Row(), "WR.GB");
 }
 
+TEST_F(RenderTest, MoreGroupsThanTheStencilHasBitsKeepTheirMasksApart) {
+    for (int group = 0; group < 20; ++group) {
+        const bool isLast = group == 19;
+        Node& slice = Group(root(), 0, Masking::Inside);
+        Show(slice, Block(isLast ? kGreen : kRed, {5, 1}));
+        Mask(slice, {isLast ? 2 : -2, 0});
+    }
+    EXPECT_EQ(Row(), "R...G");
+}
+
 TEST_F(RenderTest, NestedGroupsIntersectTheirMasks) {
     Node& cup = Group(root(), 0, Masking::Inside);
     Mask(cup, {0, 0}, {3, 1});

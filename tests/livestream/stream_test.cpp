@@ -87,6 +87,29 @@ TEST_F(StreamTest, AStreamThatEndsBehindTheGiftStaysEnded) {
             expect tappable rewardButton)");
 }
 
+TEST_F(StreamTest, PressingAgainBeforeAnAdHasAnsweredPaysNothingMore) {
+    Play(R"(services {"consent": "granted"}
+            until scene Home
+            include steps/to_first_stream.play
+            include steps/eat_first_burger.play
+            until tappable receiveButton
+            tap receiveButton
+            until tappable FullScreenAd/close
+            tap FullScreenAd/close
+            tap receiveButton
+            until gone GiftPopup
+            include steps/drink_tea.play
+            until tappable adsButton
+            tap adsButton
+            until tappable FullScreenAd/close
+            tap FullScreenAd/close
+            tap rewardButton
+            until shown PopupLevelUp
+            wait 5
+            expect text PopupLevelUp/level Lv.2
+            expect record DataUser Money 1200)");  // The gift, a donation and the plain reward.
+}
+
 TEST_F(StreamTest, WithNothingCookedItSaysSoAndTakesNoTouches) {
     Play("include steps/to_home.play");
     SceneLoader::Current().FadeIn(GameConfig::LiveStreamScene);

@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 #include "engine/render/boxes.h"
 
@@ -48,7 +50,8 @@ void DrawList::Finish() {
     SortRuns();
     _chains.clear();
     _links.clear();
-    Flatten(_groups.front(), {}, 1);
+    _stencilMasks = {};
+    Flatten(_groups.front(), {}, 0);
 
     _sorted.clear();
     _batches.clear();
@@ -82,14 +85,13 @@ DrawList::Stencil DrawList::Stencil::With(std::uint8_t bit, Masking masking) con
     return {std::uint8_t(bits | bit), std::uint8_t(masking == Masking::Inside ? value | bit : value)};
 }
 
-/// A group's masks set a bit of the stencil for as long as the group is drawn; groups within it take the next bit.
-void DrawList::Flatten(const Group& group, Stencil outer, std::uint8_t bit) {
+/// A group's masks hold a bit of the stencil for as long as the group is drawn. `taken` are those of the groups around.
+void DrawList::Flatten(const Group& group, Stencil outer, std::uint8_t taken) {
     const auto isMask = [this](auto member) { return _runs[member.second].material.mode == Material::Mode::Mask; };
     const auto shown = std::ranges::find_if_not(group.members, isMask);
     const std::span masks(group.members.begin(), shown);
-    const std::uint8_t ownBit = masks.empty() ? 0 : bit;
+    const std::uint8_t ownBit = masks.empty() ? 0 : SetBit(masks, taken);
 
-    for (const auto& [key, mask] : masks) Enqueue(_runs[mask], {ownBit, ownBit});
     for (const auto& [key, member] : std::span(shown, group.members.end())) {
         const Run& run = _runs[member];
         const Masking masking = run.masking == Masking::None ? group.contents : run.masking;
@@ -97,10 +99,21 @@ void DrawList::Flatten(const Group& group, Stencil outer, std::uint8_t bit) {
         if (run.innerGroup == kNone) {
             Enqueue(run, outer.With(ownBit, masking));
         } else {
-            Flatten(_groups[run.innerGroup], outer.With(ownBit, masking), bit + ownBit);
+            Flatten(_groups[run.innerGroup], outer.With(ownBit, masking), taken | ownBit);
         }
     }
-    for (const auto& [key, mask] : masks) Enqueue(_runs[mask], {ownBit, 0});
+}
+
+/// Wiping a bit costs a draw call, so one is used again only when no fresh one is left.
+std::uint8_t DrawList::SetBit(Members masks, std::uint8_t taken) {
+    const auto fresh = std::ranges::find_if(_stencilMasks, &Members::empty);
+    const auto index = fresh != _stencilMasks.end() ? fresh - _stencilMasks.begin() : std::countr_one(taken);
+    if (index == std::ssize(_stencilMasks)) return 0;
+
+    const auto bit = static_cast<std::uint8_t>(1 << index);
+    for (const auto& [key, mask] : std::exchange(_stencilMasks[index], masks)) Enqueue(_runs[mask], {bit, 0});
+    for (const auto& [key, mask] : masks) Enqueue(_runs[mask], {bit, bit});
+    return bit;
 }
 
 /// A run joins an earlier batch of its material if it touches nothing that is drawn in between.

@@ -75,10 +75,12 @@ private:
         int innerGroup = kNone;
     };
 
+    using Members = std::span<const std::pair<std::uint64_t, int>>;
+
     struct Group {
         Masking contents = Masking::None;
         /// Its runs, once they are sorted: the masks come first.
-        std::span<const std::pair<std::uint64_t, int>> members;
+        Members members;
     };
 
     struct Stencil {
@@ -102,7 +104,8 @@ private:
     };
 
     void SortRuns();
-    void Flatten(const Group& group, Stencil outer, std::uint8_t bit);
+    void Flatten(const Group& group, Stencil outer, std::uint8_t taken);
+    std::uint8_t SetBit(Members masks, std::uint8_t taken);
     void Enqueue(const Run& run, Stencil stencil);
     bool Touches(const Chain& chain, const Rect& bounds) const;
 
@@ -111,6 +114,8 @@ private:
     std::vector<Run> _runs;
     std::vector<std::pair<std::uint64_t, int>> _order;
     std::vector<Group> _groups;
+    /// For each bit of the stencil, the masks that last set it in this frame.
+    std::array<Members, 8> _stencilMasks;
     std::vector<Chain> _chains;
     std::vector<Link> _links;
     std::vector<Quad> _sorted;

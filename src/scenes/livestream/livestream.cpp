@@ -27,7 +27,7 @@ struct Setting {
 };
 
 constexpr Vec2 kMouth{0, 40};
-constexpr Setting kPizza{{-305, -585}, {1, 0.82f}, "pizza/plate", {0, 0}, {0.5f, 0.41f}};
+constexpr Setting kPizza{{-305, -585}, {1, 0.82f}, "live/plate", {0, 0}, {0.5f, 0.41f}};
 constexpr Setting kBurger{{85, -580}, {1.5f, 1.5f}, "burger/plate", {0, -122}, {0.44f, 0.5f}};
 constexpr Setting kDrink{{385, -490}, {2.1f, 2.1f}, "live/coaster", {0, -140}, {1, 1}};
 
