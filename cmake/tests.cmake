@@ -23,7 +23,7 @@ get_target_property(common_headers common PRECOMPILE_HEADERS)
 target_precompile_headers(test_support PRIVATE ${common_headers} <gtest/gtest.h>)
 
 add_library(test_server STATIC tests/server/test_server.cpp)
-target_link_libraries(test_server PRIVATE test_support PkgConfig::HTTPLIB)
+target_link_libraries(test_server PRIVATE test_support PkgConfig::HTTPLIB PkgConfig::CRYPTO)
 
 snackcast_tests(engine_tests FOLDERS tests/engine LIBRARIES allocation_counter)
 snackcast_tests(platform_tests FOLDERS tests/platform)

@@ -1,5 +1,6 @@
 #include "scenes/force_update_popup.h"
 
+#include "core/ui/feedback.h"
 #include "scenes/widgets/widgets.h"
 #include "sdk/force_update/popup_force_update.h"
 
@@ -45,8 +46,12 @@ void Build(Node& node) {
     popup.textCancel = LabelOf(cancel.node(), "textCancel");
     popup.textUpdate = LabelOf(update.node(), "textUpdate");
 
-    onlyUpdate.onClick.Subscribe(&popup, &VantorPopupForceUpdate::ButtonUpdate);
-    update.onClick.Subscribe(&popup, &VantorPopupForceUpdate::ButtonUpdate);
+    // The SDK knows nothing of the game's sounds, so they are added here.
+    for (Button* button : {&onlyUpdate, &update}) {
+        button->onClick.Subscribe(&popup, feedback::Tap);
+        button->onClick.Subscribe(&popup, &VantorPopupForceUpdate::ButtonUpdate);
+    }
+    cancel.onClick.Subscribe(&popup, feedback::Click);
     cancel.onClick.Subscribe(&popup, &VantorPopupForceUpdate::ButtonCancel);
 }
 

@@ -1,7 +1,10 @@
 // The whole game against a real server, which checks the shape of everything that it is sent.
+#include <algorithm>
+#include <set>
+
 #include "platform/device.h"
-#include "sdk/records/resource_log.h"
 #include "sdk/transport/log_send_service.h"
+#include "sdk/util/json_util.h"
 #include "sdk/vantor_main.h"
 #include "server/await.h"
 #include "server/test_server.h"
@@ -9,7 +12,18 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using sdk::Json;
+using Lines = std::vector<std::string>;
+
+/// What tells a record of a played game from the others. The server has checked that its members fit its event.
+std::string Describe(const Json& record) {
+    std::string line = record.contains("day") ? "day" : "";
+    for (const char* member : {"day", "gameMode$", "flowType$", "itemType$", "currency$", "itemId", "amount", "type$",
+                               "adWhere$", "typeCount"}) {
+        if (record.contains(member)) line += (line.empty() ? "" : " ") + sdk::JsonUtil::TextOf(record.at(member));
+    }
+    return line;
+}
 
 struct Analytics : GameTest {
     /// No consent form or ad comes up, however many frames the server takes.
@@ -28,47 +42,128 @@ struct Analytics : GameTest {
         Await(condition, [this] { driver.phone().Frame(); });
     }
 
-    /// Waits for the queue to empty, and gives one member of each record of a kind that has come in a batch.
-    std::vector<Json> Arrived(const std::string& event, const std::string& member) {
+    /// Waits for the queue to empty, and describes what has come in batches since the last call.
+    Lines Arrived() {
         Until([] { return sdk::LogSendService::Instance().waiting().empty(); });
-        std::vector<Json> values;
+        Lines lines;
         for (const Json& record : server.Records()) {
-            if (record.at("event") == event) values.push_back(record.at(member));
+            // A batch that is under way when the game stops is posted again.
+            if (seen.insert(record.at("uuid").get<std::string>()).second) lines.push_back(Describe(record));
         }
-        return values;
+        return lines;
     }
 
     TestServer server;
+    std::set<std::string> seen;
 };
 
 TEST_F(Analytics, APlayedRunReachesTheServer) {
     server.SetAnswer(TestServer::kConfig,
                      {R"({"runningAbTesting": "pace", "abTestingFields": ["speed"], "configs": {"speed": 2}})"});
-    const auto earn = [](const char* item) { VResourceLog(FlowType::Sink, "bonus", "coin", item, 100).Send(); };
-
     Connect();
-    earn("online");
-    EXPECT_EQ(Arrived("v_sdk_resource_data", "abTestingValue$"), std::vector<Json>{"speed:2"});
+    Play(R"(include steps/await_order.play
+            seed 1  # An order that the first items do not fulfil.
+            until tappable PopupPrepare/playButton
+            tap PopupPrepare/playButton
+            include steps/make_tea.play
+            until tappable ScreenComplete/btnStartLive)");
+    EXPECT_EQ(Arrived(), (Lines{
+                             "day 0",
+                             "Sink bubble_tea_game tea/flavour/milk item_ingame 1",
+                             "Sink bubble_tea_game tea/flavour/strawberry item_ingame 1",
+                             "Sink bubble_tea_game tea/pearl/tapioca_icon item_ingame 1",
+                             "Sink bubble_tea_game tea/topping/ice item_ingame 1",
+                             "Sink bubble_tea_game tea/lid/dome_icon item_ingame 1",
+                             "Sink bubble_tea_game tea/straw/stripe_icon item_ingame 1",
+                             "Sink bubble_tea_game tea/label/smile item_ingame 1",
+                         }));
 
-    Play("wait 1\n network off");
-    earn("offline");
-    Play("wait 1\n pause\n resume");
-    earn("before quitting");
-    Play("quit");
-    driver.phone().Close();
-    Play("network on");
-
+    // The server is down for the whole stream, and the player comes back the next day.
+    server.SetListening(false);
+    Play(R"(tap ScreenComplete/btnStartLive
+            include steps/go_on_air.play
+            include steps/eat_first_burger.play
+            include steps/decline_gift.play
+            pause
+            resume
+            include steps/drink_tea.play
+            until tappable CompletedPopup/rewardButton)");
+    driver.phone().Close(24 * 3600);
+    server.SetListening(true);
     Connect();
-    earn("next run");
-    EXPECT_EQ(Arrived("v_sdk_resource_data", "itemId"),
-              (std::vector<Json>{"online", "offline", "before quitting", "next run"}));
-    EXPECT_EQ(Arrived("v_sdk_retention_data", "day"), std::vector<Json>{0});
-    EXPECT_EQ(server.ConfigRequests().back().at("runningAbTesting"), "pace");
+    Until([] { return sdk::LogSendService::Existing(); });
+    EXPECT_EQ(Arrived(), (Lines{"bubble_tea_play", "Sink live donate money 100", "livestream_play", "day 1"}));
 
-    const std::size_t stops = server.Requests(TestServer::kSingle).size();
+    for (const Json& record : server.Records()) EXPECT_EQ(record.at("abTestingValue$"), "speed:2");
+    EXPECT_EQ(server.ConfigRequests().at(1).at("runningAbTesting"), "pace");
+
     Play("pause");
-    Await([&] { return server.Requests(TestServer::kSingle).size() > stops; });
-    EXPECT_EQ(server.Records(TestServer::kSingle).back().at("gameMode$"), "USER_TOTAL_TIME");
+    Until([&] { return !server.Requests(TestServer::kSingle).empty(); });
+    EXPECT_EQ(Describe(server.Records(TestServer::kSingle).at(0)), "USER_TOTAL_TIME");
+}
+
+TEST_F(Analytics, RewardsPurchasesAndLaterCoursesAreReported) {
+    Play(R"(record DataUser {"CompletedTutorial": true}
+            pref profile_data {"Level": 2}
+            pref mission_data {"InprogressMission": {"5": 3}})");
+    Connect();
+    Play(R"(until tappable HomeScreen/bonusButton
+            tap bonusButton
+            wait 0.5
+            tap PopupBonus/receiveButton
+            until tappable dailyButton
+            tap dailyButton
+            until tappable PopupDailyMissions/btnClose
+            tap MissionItem[4]/receiveButton
+            wait 4
+            tap PopupDailyMissions/btnClose)");
+    EXPECT_EQ(Arrived(),
+              (Lines{"day 0", "Sink bonus popup_bonus money 3000", "Sink mission daily_mission money 1500"}));
+
+    Play(R"(include steps/await_order.play
+            seed 1
+            until tappable PopupPrepare/playButton
+            tap PopupPrepare/playButton
+            include steps/make_tea.play
+            until tappable ScreenComplete/btnNext
+            tap ScreenComplete/btnNext
+            until scene BurgerGame)");
+    Arrived();
+    Play(R"(include steps/pick_first.play
+            include steps/pick_first.play
+            include steps/pick_first.play
+            include steps/pick_first.play
+            include steps/pick_first.play
+            include steps/buy_fourth.play
+            include steps/pick_first.play
+            until tappable ScreenComplete/btnNext
+            tap ScreenComplete/btnNext
+            include steps/make_pizza.play)");
+    EXPECT_EQ(Arrived(), (Lines{
+                             "Sink burger_game burger/bottom_bun/sesame_icon item_ingame 1",
+                             "Sink burger_game burger/meat/beef_icon item_ingame 1",
+                             "Sink burger_game burger/cheese/cheddar_icon item_ingame 1",
+                             "Sink burger_game burger/vegetable/lettuce_icon item_ingame 1",
+                             "Sink burger_game burger/sauce/ketchup_icon item_ingame 1",
+                             "Source burger_game burger/top_bun/berry_icon item_ingame 1",
+                             "Source buy_item burger/top_bun/berry_icon item_ingame 1",
+                             "Sink burger_game burger/decor/flag_icon item_ingame 1",
+                             "burger_play",
+                             "pizza_play",
+                         }));
+}
+
+TEST_F(Analytics, AWatchedAdIsReported) {
+    Play(R"(record DataUser {"CompletedTutorial": true, "IsFirstLuckWheel": false}
+            services {"available": true, "consent": "granted"})");
+    Connect();
+    Play(R"(until tappable HomeScreen/luckyWheelButton
+            tap luckyWheelButton
+            until tappable LuckyWheelPopup/spinButton
+            tap LuckyWheelPopup/spinButton
+            include steps/watch_ad.play)");
+    // Banners are reported as they refresh, which depends on how long the server has taken.
+    EXPECT_EQ(std::ranges::count(Arrived(), "Reward spind_ads 1"), 1);
 }
 
 struct ForceUpdate : Analytics {
@@ -99,6 +194,7 @@ TEST_F(ForceUpdate, BelowTheTargetItCanBePutOff) {
             expect text VantorPopupForceUpdate/textCancel Later
             tap VantorPopupForceUpdate/updateButton
             tap VantorPopupForceUpdate/cancelButton
+            expect event sound click 2
             until gone VantorPopupForceUpdate 0.1)");
     EXPECT_EQ(events.Take("url"), std::vector<std::string>{"https://store.example/snackcast"});
 

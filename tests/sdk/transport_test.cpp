@@ -18,6 +18,17 @@ std::vector<int> Numbers(int first, int end) {
     return numbers;
 }
 
+/// Why a request fails; empty if it does not.
+std::string FailureOf(HttpRequest::Options options) {
+    HttpRequest request(std::move(options));
+    if (request.InvokeAndGet() || request.Done()) return "";
+    try {
+        std::rethrow_exception(request.Exception());
+    } catch (const VSdkException& failure) {
+        return failure.what();
+    }
+}
+
 /// Records are told apart by their amounts.
 struct SdkTransport : OnlineTest {
     /// Starts after the day's retention record has gone.
@@ -144,26 +155,33 @@ TEST_F(SdkTransport, TheRemoteSwitchHoldsBackSingleRecordsOnly) {
 }
 
 TEST_F(OnlineTest, AFailedRequestKeepsItsReason) {
-    const auto failureOf = [](HttpRequest::Options options) -> std::string {
-        HttpRequest request(std::move(options));
-        if (request.InvokeAndGet() || request.Done()) return "";
-        try {
-            std::rethrow_exception(request.Exception());
-        } catch (const VSdkException& failure) {
-            return failure.what();
-        }
-    };
     server.SetAnswer("/broken", {.body = "oops", .status = 500});
     server.SetAnswer("/slow", {.manner = Manner::Hang});
-    EXPECT_EQ(failureOf({.URL = server.host() + "/broken"}), "InternalServerErroroops");
-    EXPECT_NE(failureOf({.URL = server.host() + "/slow", .Timeout = 50ms}), "");
-    EXPECT_NE(failureOf({.URL = "file:///dev/null"}), "");
+    EXPECT_EQ(FailureOf({.URL = server.host() + "/broken"}), "InternalServerErroroops");
+    EXPECT_NE(FailureOf({.URL = server.host() + "/slow", .Timeout = 50ms}), "");
+    EXPECT_NE(FailureOf({.URL = "file:///dev/null"}), "");
 
-    EXPECT_EQ(failureOf({.URL = server.host() + "/fine", .JsonBody = "  ", .Headers = {{"Token", "7"}}}), "");
+    EXPECT_EQ(FailureOf({.URL = server.host() + "/fine", .JsonBody = "  ", .Headers = {{"Token", "7"}}}), "");
     const TestServer::Request blank = server.Requests("/fine").at(0);
     EXPECT_EQ(blank.body, "");
     EXPECT_EQ(blank.headers.at("Token"), "7");
     EXPECT_FALSE(blank.headers.contains("Content-Type"));
+}
+
+TEST_F(SdkTest, AServerWithAnUntrustedCertificateGetsNothing) {
+    TestServer impostor(TestServer::Scheme::SelfSignedHttps);
+    Boot(impostor.services());
+    const std::string failure = FailureOf({.URL = impostor.host() + TestServer::kBatch, .JsonBody = "[]"});
+    EXPECT_NE(failure.find("certificate"), std::string::npos) << failure;
+
+    // By the end of this, the configuration, a batch and the time in the foreground have all been tried.
+    Until([] { return !Queued().empty(); });
+    Wait(1);
+    engine->Quit();
+    for (const auto* path : {TestServer::kConfig, TestServer::kBatch, TestServer::kSingle}) {
+        EXPECT_TRUE(impostor.Requests(path).empty()) << path;
+    }
+    EXPECT_TRUE(pool().HasKey("Request_Queue"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/x509.h>
 
 #include <condition_variable>
 #include <cstdlib>
@@ -83,6 +84,20 @@ Json Unwrap(const Json& wrapper, const std::string& host) {
     return record;
 }
 
+std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+    constexpr long kHour = 3600;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kLoopback), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kHour);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kHour);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
 }  // namespace
 
 struct TestServer::State {
@@ -121,12 +136,14 @@ struct TestServer::State {
     std::map<std::string, std::vector<Request>> requests;
     bool closing = false;
 
+    bool secure = false;
     int port = 0;
-    std::optional<httplib::Server> server;
+    std::unique_ptr<httplib::Server> server;
     std::thread thread;
 };
 
-TestServer::TestServer() : _state(std::make_unique<State>()) {
+TestServer::TestServer(Scheme scheme) : _state(std::make_unique<State>()) {
+    _state->secure = scheme == Scheme::SelfSignedHttps;
     setenv("no_proxy", kLoopback, true);
     SetAnswer(kConfig, {"{}"});
     SetAnswer(kSingle, {"Request processed successfully.\n"});
@@ -139,7 +156,7 @@ TestServer::~TestServer() {
 }
 
 std::string TestServer::host() const {
-    return std::string("http://") + kLoopback + ":" + std::to_string(_state->port);
+    return std::string(_state->secure ? "https://" : "http://") + kLoopback + ":" + std::to_string(_state->port);
 }
 
 std::string TestServer::services() const {
@@ -158,7 +175,7 @@ void TestServer::AcceptBatches() {
 
 void TestServer::SetListening(bool listening) {
     State& state = *_state;
-    if (listening == state.server.has_value()) return;
+    if (listening == (state.server != nullptr)) return;
     state.SetClosing(!listening);
     if (!listening) {
         state.server->stop();
@@ -167,7 +184,8 @@ void TestServer::SetListening(bool listening) {
         return;
     }
 
-    httplib::Server& server = state.server.emplace();
+    state.server = state.secure ? MakeSelfSignedServer() : std::make_unique<httplib::Server>();
+    httplib::Server& server = *state.server;
     server.Post(".*", [&state](const auto& request, auto& response) { state.Serve(request, response); });
     if (state.port == 0) {
         state.port = server.bind_to_any_port(kLoopback);

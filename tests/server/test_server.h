@@ -31,8 +31,14 @@ public:
         std::map<std::string, std::string> headers;
     };
 
+    enum class Scheme {
+        Http,
+        /// With a certificate that is right in every way, but that nobody has vouched for.
+        SelfSignedHttps,
+    };
+
     /// Starts by accepting everything, and with an empty configuration.
-    TestServer();
+    explicit TestServer(Scheme scheme = Scheme::Http);
     ~TestServer();
 
     std::string host() const;

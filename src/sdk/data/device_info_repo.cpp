@@ -23,6 +23,7 @@ std::string CreateUniqueString() {
 std::string GetDeviceId() {
     if (IsValidId(device().secureId)) return device().secureId;
     if (const auto id = platform::advertising().Id(); id && IsValidId(*id)) return *id;
+    // Forty digits, so always valid.
     return CreateUniqueString();
 }
 

@@ -13,6 +13,26 @@ namespace {
 
 constexpr auto kTimeout = std::chrono::seconds(60);
 
+struct MessageProcessErrorInfo {
+    std::string exception;
+    std::string data;
+};
+
+/// The server's receipt for a batch. It also counts successes and failures, which nothing here needs.
+struct BatchProcessResponse {
+    std::vector<MessageProcessErrorInfo> errors;
+};
+
+void from_json(const Json& json, MessageProcessErrorInfo& error) {
+    if (!json.is_object()) throw VSdkException("Not a record's error");
+    error = {JsonUtil::TextOf(JsonUtil::Member(json, "exception")), JsonUtil::TextOf(JsonUtil::Member(json, "data"))};
+}
+
+void from_json(const Json& json, BatchProcessResponse& receipt) {
+    if (!json.is_object()) throw VSdkException("Not a batch's receipt");
+    if (const Json& errors = JsonUtil::Member(json, "errors"); !errors.is_null()) errors.get_to(receipt.errors);
+}
+
 bool IsControl(unsigned char letter) {
     return letter < ' ' || letter == 0x7F;
 }
@@ -77,14 +97,8 @@ std::string BatchWrapper::URL() const {
 }
 
 void BatchWrapper::ValidateResponse(const std::string& response) const {
-    const Json reply = JsonUtil::Parse(response);
-    const Json& errors = JsonUtil::Member(reply, "errors");
-    if (!reply.is_object() || !(errors.is_null() || errors.is_array())) throw VSdkException("Not a batch's reply");
-    for (const Json& error : errors) {
-        if (!error.is_object()) throw VSdkException("Not a record's error");
-        LogRefusal(JsonUtil::TextOf(JsonUtil::Member(error, "data")),
-                   JsonUtil::TextOf(JsonUtil::Member(error, "exception")));
-    }
+    const auto receipt = JsonUtil::FromJson<BatchProcessResponse>(response);
+    for (const MessageProcessErrorInfo& error : receipt.errors) LogRefusal(error.data, error.exception);
 }
 
 BatchWrapper MessageBatch::Wrap() const {
