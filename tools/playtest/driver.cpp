@@ -138,6 +138,8 @@ std::optional<std::string> Driver::RunScript(std::istream& lines, const std::fil
 bool Driver::RunDeviceCommand(const std::string& command, Arguments& arguments, Answer& answer) {
     if (command == "include") {
         Include(arguments.Rest("a file"));
+    } else if (command == "if") {
+        If(arguments);
     } else if (command == "expect") {
         if (const auto complaint = ReadCondition(_phone, arguments)()) throw std::runtime_error(*complaint);
     } else if (command == "events") {
@@ -238,6 +240,16 @@ void Driver::Until(Arguments& arguments) {
         if (left <= 0) throw std::runtime_error(fmt::format("After {} s: {}", seconds, *complaint));
         for (int frame = 0; frame < stride; ++frame) _phone.Frame();
         _phone.EnsureRunning();
+    }
+}
+
+void Driver::If(Arguments& arguments) {
+    const std::string kind = arguments.Word("a condition");
+    Arguments condition(kind + ' ' + arguments.Word("a selector"));
+    const std::string command = arguments.Rest("a command");
+    if (ReadCondition(_phone, condition)()) return;
+    if (const Answer answer = Run(command); answer.contains("error")) {
+        throw std::runtime_error(answer["error"].get<std::string>());
     }
 }
 

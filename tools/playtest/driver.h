@@ -31,6 +31,7 @@ private:
     bool RunFingerCommand(const std::string& command, Arguments& arguments);
     bool RunGameCommand(const std::string& command, Arguments& arguments, Answer& answer);
     void Until(Arguments& arguments);
+    void If(Arguments& arguments);
     void Include(const std::string& name);
 
     Phone _phone;

@@ -95,7 +95,7 @@ void ScreenComplete::OfferWayOn() {
     const bool inTutorial = !TutorialController::Of(*this).CompletedTutorial();
     _btnStartLive->node().SetActive(inTutorial);
     _btnNext->node().SetActive(!inTutorial);
-    ShowButtonNext(inTutorial && ProfileManager::Current().User.Level < 2 ? _btnStartLive : _btnNext);
+    ShowButtonNext(inTutorial && ProfileManager::Current().User.Level < 2 ? *_btnStartLive : *_btnNext);
     if (inTutorial) platform::attribution().SendEvent("af_tutorial_completion", {{"af_success", "true"}});
 }
 

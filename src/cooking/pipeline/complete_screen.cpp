@@ -5,9 +5,7 @@
 #include "cooking/bubble_tea/bubble_tea_game_config.h"
 #include "core/ui/feedback.h"
 #include "core/ui/motion.h"
-#include "engine/particles/particles.h"
 #include "engine/ui/button.h"
-#include "framework/audio/audio_manager.h"
 #include "sdk/vantor_sdk.h"
 
 namespace Cooking {
@@ -15,35 +13,24 @@ namespace Cooking {
 void CompleteScreen::OnInit(UIManager& manager) {
     ScreenBase::OnInit(manager);
     _btnNext->onClick.Subscribe(this, &CompleteScreen::OnBtnNextClicked);
-    _confetti->node().SetActive(false);
     OnHide();
 }
 
 void CompleteScreen::OnShow() {
     ScreenBase::OnShow();
-    motion::PopUp(_completeImage);
     _background->SetActive(true);
-    _confetti->node().SetActive(true);
-    _confetti->Play();
-    motion::StartGlow(_glowEffect);
+    StartCelebration();
     OfferWayOn();
-    AudioManager::Instance().PlaySound(ESound::complete);
 }
 
 void CompleteScreen::OnHide() {
     ScreenBase::OnHide();
     _background->SetActive(false);
-    tween::Kill(_completeImage);
-    _completeImage->SetScale(0);
-    motion::StopGlow(_glowEffect);
+    HideCelebration();
 }
 
-Routine CompleteScreen::ShowButtonNext(Ref<Button> button) {
-    const Ref<Node> shape = button->node();
-    shape->SetScale(0);
-    co_await Seconds(BubbleTeaGame::BubbleTeaGameConfig::DurationToNextGame);
-    shape->SetActive(true);
-    motion::PopUp(shape).OnComplete([shape] { motion::StartPulse(shape, GameConfig::DefaultDuration, Ease::OutQuad); });
+void CompleteScreen::ShowButtonNext(Button& button) {
+    OfferButton(button, BubbleTeaGame::BubbleTeaGameConfig::DurationToNextGame);
 }
 
 void CompleteScreen::OnBtnNextClicked() {
@@ -54,9 +41,8 @@ void CompleteScreen::OnBtnNextClicked() {
 }
 
 void CompleteScreen::NextGame() {
-    StopAllRoutines();
     motion::StopPulse(_btnNext->node());
-    motion::StopGlow(_glowEffect);
+    StopGlowEffect();
     OnButtonNextTrigger.Raise();
 }
 

@@ -1,19 +1,16 @@
 // Celebrates the finished dish, and after a while offers the way on.
 #pragma once
 
+#include "cooking/celebration.h"
 #include "core/ui/view_base.h"
-#include "engine/task/task.h"
 
 namespace Cooking {
 
-class CompleteScreen : public ScreenBase {
+class CompleteScreen : public ScreenBase, public Celebration {
 public:
     // Set by the scene.
     Ref<Node> _background;
-    Ref<Node> _completeImage;
-    Ref<Node> _glowEffect;
     Ref<Button> _btnNext;
-    Ref<Particles> _confetti;
 
     /// Raised once, however often the player presses.
     Event<> OnButtonNextTrigger;
@@ -26,8 +23,8 @@ protected:
     /// `mode` is what the time spent in this kitchen is reported as.
     explicit CompleteScreen(std::string mode) : _mode(std::move(mode)) {}
 
-    virtual void OfferWayOn() { ShowButtonNext(_btnNext); }
-    Routine ShowButtonNext(Ref<Button> button);
+    virtual void OfferWayOn() { ShowButtonNext(*_btnNext); }
+    static void ShowButtonNext(Button& button);
     void OnBtnNextClicked();
     virtual void Leave() { NextGame(); }
     void NextGame();

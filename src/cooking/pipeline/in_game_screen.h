@@ -1,25 +1,20 @@
-// What the player cooks with: the item strip, Next, and the buttons of the viewer's order and the settings.
+// What the player cooks with in the bubble tea's kitchen and the burger's: the item strip and Next.
 #pragma once
 
+#include "cooking/kitchen_screen.h"
 #include "cooking/picker/item_panel.h"
-#include "core/ui/view_base.h"
-
-class ButtonMission;
 
 namespace Cooking {
 
-class InGameScreen : public ScreenBase {
+class InGameScreen : public KitchenScreen {
 public:
     // Set by the scene. Next starts inactive.
     Ref<Button> _btnNextStep;
-    Ref<ButtonMission> _btnMission;
-    Ref<Button> _btnSettings;
     Ref<BubbleTeaGame::BaseItemPanel> _itemPanel;
 
     BubbleTeaGame::BaseItemPanel& ItemPanel() const { return *_itemPanel; }
 
     void OnInit(UIManager& manager) override;
-    /// Next pops in and then pulses; it goes at once.
     void SetActiveButtonNextStep(bool isActive, Action onCompleted = {});
 
 protected:
@@ -29,10 +24,7 @@ protected:
     virtual void NextStep();
 
 private:
-    void SetButtonAnimLoop(bool isActive);
     void OnButtonNextStepClicked();
-    void OnButtonMissionClicked();
-    void OnButtonSettingsClicked();
 
     std::string _position;
 };

@@ -21,7 +21,7 @@ protected:
     int _selectedId = 0;
 
 private:
-    using Content = typename decltype(Asset::Contents)::value_type;
+    using Content = typename Asset::Content;
 
     void OnSelectedItem(int id);
     virtual void Place(const Content& row) = 0;

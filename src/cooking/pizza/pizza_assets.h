@@ -26,8 +26,10 @@ struct SpiceContent : BaseItemData {
     std::vector<Sprite> Spices;
 };
 
-template <class Content>
+template <class Row>
 struct ContentAsset : GameAsset {
+    using Content = Row;
+
     /// In the order of the item bar.
     std::vector<Content> Contents;
 

@@ -5,8 +5,7 @@
 
 #include "cooking/pizza/pizza_game_manager.h"
 #include "engine/base/console.h"
-#include "engine/base/time.h"
-#include "engine/input/input.h"
+#include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/clone.h"
@@ -19,9 +18,6 @@ namespace Pizza {
 namespace {
 
 using Framework::TranformExtension::DestroyAllChildren;
-
-/// How long a slice takes to turn in the hand, and to come most of the way to the finger.
-constexpr float kPickUpSeconds = 0.2f;
 
 Node& Replace(Node& spot, const Template& item) {
     DestroyAllChildren(spot);
@@ -147,12 +143,12 @@ void PizzaHandler::OnMouseDownHandle() {
     if (_currentIndexPiece >= std::ssize(_pizzaPieces)) return;
     _currentPizzaPiece = _pizzaPieces[_currentIndexPiece];
     Node& slice = _currentPizzaPiece->node().MoveToFront();
-    _offsetDraggingObject = slice.worldPosition() - Input::worldPoint();
+    _grip.Take(slice);
     _beforeDragPos = slice.localPosition();
 
-    // The tip turns upward, to go into the mouth first.
-    const Vec2 grip = _currentPizzaPiece->grip();
-    tween::Rotate(slice, -90 - glm::degrees(std::atan2(grip.y, grip.x)), kPickUpSeconds);
+    // It is the tip that has to reach the mouth, so the slice turns to go tip first.
+    const Vec2 middle = _currentPizzaPiece->middle();
+    tween::Rotate(slice, -90 - glm::degrees(std::atan2(middle.y, middle.x)), 0.2f);
 }
 
 void PizzaHandler::OnMouseUpHandle() {
@@ -166,14 +162,8 @@ void PizzaHandler::OnMouseUpHandle() {
 void PizzaHandler::OnMouseDragHandle(Vec2 targetPosition) {
     if (!_currentPizzaPiece) return;
     Node& slice = _currentPizzaPiece->node();
-
-    // The press may have been on any part of the pizza, so the slice glides over to the finger.
-    const Vec2 toGrip = slice.worldMatrix().Direction(_currentPizzaPiece->grip());
-    _offsetDraggingObject = glm::mix(-toGrip, _offsetDraggingObject, std::pow(0.05f, Time::delta() / kPickUpSeconds));
-    const Vec2 tip = Input::worldPoint() + _offsetDraggingObject;
-    slice.SetWorldPosition(tip);
-
-    const float distance = std::min(glm::distance(tip, targetPosition), glm::distance(tip + toGrip, targetPosition));
+    _grip.Carry(slice);
+    const float distance = glm::distance(slice.worldPosition(), targetPosition);
     if (distance < GameConfig::MinDistancePizzaToMouth && !_isEaten) EatPizza();
 }
 

@@ -82,7 +82,7 @@ private:
     std::vector<Ref<Pizza::PizzaPiece>> _pizzaPieces;
     Ref<Pizza::PizzaPiece> _currentPizzaPiece;
     int _currentIndexPiece = 0;
-    Vec2 _offsetDraggingObject{0};
+    FingerGrip _grip;
     Vec2 _beforeDragPos{0};
     /// A slice has gone during this press.
     bool _isEaten = false;

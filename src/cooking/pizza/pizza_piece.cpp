@@ -52,7 +52,7 @@ void PizzaPiece::ShowCutLine2(float duration) {
     Reveal(_cutLine2, duration, 0.2f);
 }
 
-Vec2 PizzaPiece::grip() const {
+Vec2 PizzaPiece::middle() const {
     return _mask->node().localMatrix() * (_mask->sprite().bounds().center() / kPixelsPerUnit);
 }
 

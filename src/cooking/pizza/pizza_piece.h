@@ -29,8 +29,8 @@ public:
     void ShowCutLine1(float duration);
     void ShowCutLine2(float duration);
 
-    /// Where a finger holds the slice, in the piece's own space. The piece's origin is the slice's tip.
-    Vec2 grip() const;
+    /// Of the slice, in the piece's own space, whose origin is the slice's tip.
+    Vec2 middle() const;
 
     void Created() override { SetActiveCutLines(false); }
     std::unique_ptr<Component> Duplicate() const override { return std::make_unique<PizzaPiece>(*this); }

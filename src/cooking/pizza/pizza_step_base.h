@@ -20,7 +20,7 @@ protected:
     Ref<Pizza::ScreenInGame> ScreenInGame;
 };
 
-/// A step in which nothing happens.
+/// A step in which nothing happens. It shows no Next either, so the kitchen does without it.
 class StepCompleted : public PizzaStepBase {};
 
 }  // namespace Pizza

@@ -1,17 +1,15 @@
 // Shows the finished pizza off, and leads to the stream.
 #pragma once
 
+#include "cooking/celebration.h"
 #include "core/ui/view_base.h"
 
 namespace Pizza {
 
-class PopupPizzaCompleted : public PopupBase {
+class PopupPizzaCompleted : public PopupBase, public Cooking::Celebration {
 public:
     // Set by the scene.
-    Ref<Node> _completeImage;
-    Ref<Node> _glowEffect;
     Ref<Button> _startLiveButton;
-    Ref<Particles> _confetti;
 
     void OnInit(UIManager& manager) override;
     void OnShow() override;

@@ -1,12 +1,8 @@
 #include "cooking/pizza/screen_in_game.h"
 
-#include "cooking/order/button_mission.h"
-#include "cooking/order/popup_mission.h"
 #include "cooking/pizza/data_pizza.h"
 #include "core/save/data_user.h"
 #include "core/ui/feedback.h"
-#include "core/ui/motion.h"
-#include "core/ui/ui_manager.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -14,17 +10,14 @@
 #include "engine/ui/text.h"
 #include "framework/extensions/tranform_extension.h"
 #include "framework/frame_work_utility.h"
-#include "home/settings/popup_setting.h"
 
 namespace Pizza {
 
 void ScreenInGame::OnInit(UIManager& manager) {
-    ScreenBase::OnInit(manager);
+    KitchenScreen::OnInit(manager);
     _nextButton->onClick.Subscribe(this, &ScreenInGame::OnButtonNextClicked);
     _leftButton->onClick.Subscribe(this, &ScreenInGame::OnButtonLeftClicked);
     _rightButton->onClick.Subscribe(this, &ScreenInGame::OnButtonRightClicked);
-    _btnSettings->onClick.Subscribe(this, &ScreenInGame::OnButtonSettingsClicked);
-    _btnMission->OnInit([this] { OnButtonMissionClicked(); });
 }
 
 void ScreenInGame::GenItem(EItemType type, const std::vector<BaseItemData>& rows,
@@ -96,12 +89,7 @@ void ScreenInGame::UpdateButtonState() {
 }
 
 void ScreenInGame::SetActiveNextButton(bool active) {
-    const Ref<Node> next = _nextButton->node().SetActive(active);
-    if (active) {
-        motion::PopUp(next).OnComplete([next] { motion::StartPulse(next); });
-    } else {
-        motion::StopPulse(next);
-    }
+    SetActiveNext(*_nextButton, active);
 }
 
 ScreenInGame& ScreenInGame::SetTextTutorial(const LocalizedString& text) {
@@ -135,16 +123,6 @@ void ScreenInGame::OnButtonRightClicked() {
     feedback::Tap();
     _rightButton->SetInteractable(false);
     _scroll->MoveRight(cellCount(), [this] { UpdateButtonState(); });
-}
-
-void ScreenInGame::OnButtonMissionClicked() {
-    feedback::Tap();
-    UiManager->ShowPopup<Games::PopupMission>();
-}
-
-void ScreenInGame::OnButtonSettingsClicked() {
-    feedback::Tap();
-    UiManager->ShowPopup<PopupSetting>();
 }
 
 }  // namespace Pizza

@@ -1,16 +1,14 @@
-// The pizza kitchen's one screen: the item bar, Next, the tutorial line and the two buttons at the top.
+// The pizza kitchen's one screen: the item bar, Next and the tutorial line.
 #pragma once
 
+#include "cooking/kitchen_screen.h"
 #include "cooking/picker/pager.h"
 #include "cooking/pizza/item_content.h"
-#include "core/ui/view_base.h"
 #include "engine/locale/localized_string.h"
-
-class ButtonMission;
 
 namespace Pizza {
 
-class ScreenInGame : public ScreenBase {
+class ScreenInGame : public Cooking::KitchenScreen {
 public:
     Event<> OnNextButtonClicked;
 
@@ -24,8 +22,6 @@ public:
     Ref<Button> _nextButton;
     Ref<Button> _leftButton;
     Ref<Button> _rightButton;
-    Ref<ButtonMission> _btnMission;
-    Ref<Button> _btnSettings;
 
     void OnInit(UIManager& manager) override;
 
@@ -50,8 +46,6 @@ private:
     void OnButtonNextClicked();
     void OnButtonLeftClicked();
     void OnButtonRightClicked();
-    void OnButtonMissionClicked();
-    void OnButtonSettingsClicked();
 
     std::vector<Ref<ItemContent>> _itemContents;
     std::function<void(int)> _onSelectedItemTrigger;

@@ -34,8 +34,7 @@ void StepDough::StartStep() {
 
 void StepDough::Tick() {
     if (!_isEnableToCheck || !Input::pressed() || ui::IsPointerOverUi()) return;
-    // From the camera, which stands over the origin, towards the finger.
-    if (!GameManager->PizzaHandler().IsSelectBoxDough(Physics::Raycast(Vec2(0), Input::worldPoint()))) return;
+    if (!GameManager->PizzaHandler().IsSelectBoxDough(Physics::OverlapPoint(Input::worldPoint()))) return;
     _isEnableToCheck = false;
     PlayAnimationDough();
 }

@@ -80,10 +80,14 @@ void AddSteps(Node& root, BubbleTeaCup& drink, Skeleton& shakingHand) {
     secondPour.FillDuration = 2.1f;
     AddTap(root, drink, {&firstPour, &secondPour});
 
-    AddStep<StepBubble>(controller, "pearls")._bubbleHolder = AddHolder(base, "bubbleHolder", 220);
+    auto& pearls = AddStep<StepBubble>(controller, "pearls");
+    pearls._bubbleHolder = AddHolder(base, "bubbleHolder", 220);
+    pearls._spawner = pearls.node().AddChild("spawner");
 
     Node& afloat = base.AddChild("afloat").Add<tea::Ebb>(drink).node();
-    AddStep<StepTopping>(controller, "topping")._toppingHolder = AddHolder(afloat, "toppingHolder", 190);
+    auto& topping = AddStep<StepTopping>(controller, "topping");
+    topping._toppingHolder = AddHolder(afloat, "toppingHolder", 190);
+    topping._spawner = topping.node().AddChild("spawner");
 
     AddStep<StepLid>(controller, "lid")._lidHolder = AddHolder(base, "lidHolder", 150);
     AddStep<StepShake>(controller, "shake")._handAnimation = shakingHand;

@@ -21,8 +21,9 @@ std::string DrawingOf(const json& row, const char* piece = "") {
 
 Template ReadCup(const json& row) {
     tea::CupShape shape{.wall = {}, .labelHeight = row.at("label_height")};
-    for (const json& point : row.at("wall"))
+    for (const json& point : row.at("wall")) {
         shape.wall.emplace_back(point.at(0).get<float>(), point.at(1).get<float>());
+    }
     return tea::CupTemplate(DrawingOf(row, "_front"), std::move(shape));
 }
 

@@ -1,9 +1,6 @@
 #include "scenes/kitchen/catalogue_reader.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
-
-#include "engine/base/assets.h"
 
 namespace scenes {
 namespace {
@@ -34,18 +31,6 @@ BaseItemData ReadItemRow(const nlohmann::json& row, const TemplateMaker& maker) 
     if (row.contains("color")) item.Color = ParseColor(row.at("color").get<std::string>());
     if (maker) item.Prefab = maker(row);
     return item;
-}
-
-std::vector<BaseItemData> ReadItemRows(const nlohmann::json& file, std::string_view key, const TemplateMaker& maker) {
-    std::vector<BaseItemData> rows;
-    assets::ReadEach(file, key, [&](const nlohmann::json& row) {
-        BaseItemData item = ReadItemRow(row, maker);
-        if (std::ranges::count(rows, item.ID, &BaseItemData::ID) > 0) {
-            throw std::invalid_argument(fmt::format("the ID {} is taken", item.ID));
-        }
-        rows.push_back(std::move(item));
-    });
-    return rows;
 }
 
 }  // namespace scenes

@@ -43,7 +43,12 @@ Text& HintLabel(Node& screen, std::string name) {
     return widgets::Label(screen, std::move(name), {.at = {0, 680}, .size = {940, 110}, .font = 72, .outlined = true});
 }
 
-Celebration AddCelebration(Node& page) {
+void AddTopButtons(Cooking::KitchenScreen& screen) {
+    screen._btnMission = MissionButton(screen.node(), "btnMission");
+    screen._btnSettings = SettingsButton(screen.node(), "btnSettings");
+}
+
+CelebrationLayers AddCelebration(Node& page, Cooking::Celebration& celebration) {
     Node& back = AddCanvas(page, "back", order::kBehindDish);
     Node& background = widgets::Dimmer(back, "background", 0).node();
     background.Add<Loop>(Loop::Options{.alpha = {{{0, 0}, {0.25f, 1}}}});
@@ -55,7 +60,11 @@ Celebration AddCelebration(Node& page) {
     Node& front = AddCanvas(page, "front", order::kBeforeDish);
     Node& banner = CompleteBanner(front);
     widgets::Sparkles(banner, "sparkles", {.at = {0, -580}, .size = {860, 860}});
-    return {background, glow, front, banner, widgets::Confetti(front, "confetti", {.playOnEnable = false})};
+
+    celebration._glowEffect = glow;
+    celebration._completeImage = banner;
+    celebration._confetti = widgets::Confetti(front, "confetti", {.playOnEnable = false});
+    return {background, front};
 }
 
 Button& StartLiveButton(Node& front, std::string name) {
@@ -68,23 +77,18 @@ void FurnishInGameScreen(Interface& ui, Cooking::InGameScreen& screen) {
     Node& page = screen.node();
     FurnishItemPanel(*screen._itemPanel);
     screen._btnNextStep = NextButton(page, "btnNextStep");
-    screen._btnMission = MissionButton(page, "btnMission");
-    screen._btnSettings = SettingsButton(page, "btnSettings");
+    AddTopButtons(screen);
     ui.AddTutorialPoint(EPointType::FirstItem, page, kFirstTileAt);
     ui.AddTutorialPoint(EPointType::NextButton, page, kNextAt + Vec2(-20, -24));
 }
 
 void FurnishCompleteScreen(Cooking::CompleteScreen& screen) {
-    const Celebration celebration = AddCelebration(screen.node());
-    screen._background = celebration.background;
+    const auto [background, front] = AddCelebration(screen.node(), screen);
+    screen._background = background;
     // The dish goes back into the world while it can still be seen, so the backdrop stands there too.
-    Node& backdrop = celebration.background.Find("backdrop");
+    Node& backdrop = background.Find("backdrop");
     backdrop.SetLayer(kDefaultLayer).SetScale(kPixelsPerUnit).Add<SortingGroup>(order::kCelebration);
-    screen._glowEffect = celebration.glowEffect;
-    screen._completeImage = celebration.completeImage;
-    screen._confetti = celebration.confetti;
-    screen._btnNext =
-        widgets::Action(celebration.front, "btnNext", {.label = "common.next", .at = kWayOnAt, .size = {520, 190}});
+    screen._btnNext = widgets::Action(front, "btnNext", {.label = "common.next", .at = kWayOnAt, .size = {520, 190}});
 }
 
 void FurnishBuyPopup(Cooking::BuyPopup& popup, Node& panel, Ref<Button> close) {

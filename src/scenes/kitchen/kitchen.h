@@ -23,16 +23,16 @@ Button& NextButton(Node& screen, std::string name);
 /// A line of advice across the top of the wall.
 Text& HintLabel(Node& screen, std::string name);
 
-/// A dish on show stands in front of the background and the glow, and behind all that is in `front`.
-struct Celebration {
+/// The viewer's order and the settings, in the top row.
+void AddTopButtons(Cooking::KitchenScreen& screen);
+
+/// A dish on show stands between the two.
+struct CelebrationLayers {
     Node& background;
-    Node& glowEffect;
     Node& front;
-    Node& completeImage;
-    Particles& confetti;
 };
 
-Celebration AddCelebration(Node& page);
+CelebrationLayers AddCelebration(Node& page, Cooking::Celebration& celebration);
 /// The way from a celebration to the stream.
 Button& StartLiveButton(Node& front, std::string name);
 

@@ -60,10 +60,7 @@ SpiceContent ReadSpice(const json& row) {
 template <class Asset>
 std::shared_ptr<const GameAsset> ReadCatalogue(const json& file, std::string_view key, auto readRow) {
     const auto asset = std::make_shared<Asset>();
-    assets::ReadEach(file, key, [&](const json& row) {
-        if (asset->Find(row.at("id"))) throw std::invalid_argument("its ID is taken");
-        asset->Contents.push_back({readRow(row)});
-    });
+    asset->Contents = ReadItemRows<typename Asset::Content>(file, key, readRow);
     return asset;
 }
 

@@ -63,7 +63,7 @@ PizzaPiece& AddPiece(PizzaHandler& pizza) {
 
     piece._doughCooked = Prop(node, "doughCooked", {.sprite = "pizza/base_baked"});
     piece._doughNormal = Prop(node, "doughNormal", {.sprite = "pizza_tools/dough_ball"});
-    pizza._doughBoxCollider = piece._doughNormal->node().Add<BoxCollider>(Units({380, 380}));
+    pizza._doughBoxCollider = piece._doughNormal->node().Add<BoxCollider>(Units({440, 440}));
     piece._sauceDone = Prop(node, "sauceDone", {});
     pizza._sauceContainer = node.AddChild("sauceContainer");
 

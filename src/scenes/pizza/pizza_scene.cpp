@@ -9,7 +9,6 @@
 #include "framework/frame_work_utility.h"
 #include "scenes/common/loops.h"
 #include "scenes/common/orders.h"
-#include "scenes/common/viewer_order.h"
 #include "scenes/common/world.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/pizza/pizza_dish.h"
@@ -110,17 +109,12 @@ void AddScreen(Interface& ui) {
     bar.right.node().SetName("rightButton");
 
     screen._nextButton = NextButton(page, "nextButton");
-    screen._btnMission = MissionButton(page, "btnMission");
-    screen._btnSettings = SettingsButton(page, "btnSettings");
+    AddTopButtons(screen);
 }
 
 void AddCompletedPopup(Interface& ui) {
     auto& popup = ui.AddPopup<PopupPizzaCompleted>("PopupPizzaCompleted");
-    const Celebration celebration = AddCelebration(popup.node());
-    popup._completeImage = celebration.completeImage;
-    popup._glowEffect = celebration.glowEffect;
-    popup._confetti = celebration.confetti;
-    popup._startLiveButton = StartLiveButton(celebration.front, "startLiveButton");
+    popup._startLiveButton = StartLiveButton(AddCelebration(popup.node(), popup).front, "startLiveButton");
     popup._startLiveButton->SetGreysOut(false);
 }
 

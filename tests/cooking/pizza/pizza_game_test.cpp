@@ -40,9 +40,9 @@ struct PizzaGameTest : PizzaKitchen {
     }
 };
 
-TEST_F(PizzaGameTest, TheDoughIsKneadedOnceAndNotThroughTheInterface) {
+TEST_F(PizzaGameTest, TheDoughIsKneadedOnceAndOnlyByATapOnIt) {
     Play("tap ScreenInGame/btnSettings\nwait 0.5\ntap 540 1700\ntap PopupSetting/closeButton\nwait 0.5");
-    Play("expect event sound knead 0\nexpect shown tutorialText");
+    Play("tap 900 960\ntap 540 1500\nexpect event sound knead 0\nexpect shown tutorialText");
     Play("tap doughNormal\ntap 540 960\nexpect event sound knead 1\nexpect gone tutorialText");
     EXPECT_NEAR(SecondsUntilNext(), 5, 0.15);
     Play("expect sprite doughNormal pizza_tools/base_raw\nexpect gone handAnimator");
@@ -135,7 +135,7 @@ TEST_F(PizzaGameTest, EachPressEatsOneQuarterWithAllThatIsOnIt) {
     for (const char* name : {"pizzaGo", "slice1", "slice2", "slice3"}) {
         const Node& slice = Find(name);
         pieces.push_back(slice.Get<Pizza::PizzaPiece>());
-        balance += pieces.back()->grip();
+        balance += pieces.back()->middle();
         EXPECT_EQ(Landed(slice.Find("toppings")), (Tally{{"pizza/topping_mushroom", 12}}));
         EXPECT_EQ(pieces.back()->_sauceDone->sprite().name(), "pizza/sauce_pesto");
     }
@@ -149,15 +149,17 @@ TEST_F(PizzaGameTest, EachPressEatsOneQuarterWithAllThatIsOnIt) {
             dish.OnMouseDragHandle(mouth);
         }
     };
+    // Takes the tip along this way, wherever the finger holds the pizza.
+    const Vec2 held(-0.6f, -0.6f);
     const auto carry = [&](std::initializer_list<Vec2> way) {
-        moveTo({-0.6f, -0.6f});
+        moveTo(held);
         dish.OnMouseDownHandle();
-        for (const Vec2 point : way) moveTo(point);
+        for (const Vec2 point : way) moveTo(point + held);
     };
 
     dish.OnMouseUpHandle();
-    carry({{2, 1}});
-    EXPECT_LT(glm::distance(pieces[0]->node().worldMatrix() * pieces[0]->grip(), Vec2(2, 1)), 0.05f);
+    carry({{0, 3.52f}, {0.52f, 3}});
+    EXPECT_LT(glm::distance(pieces[0]->node().worldPosition(), Vec2(0.52f, 3)), 0.01f);
     dish.OnMouseUpHandle();
     EXPECT_EQ(slices, 0);
 
@@ -166,7 +168,7 @@ TEST_F(PizzaGameTest, EachPressEatsOneQuarterWithAllThatIsOnIt) {
             EXPECT_TRUE(piece->node().active());
             EXPECT_EQ(piece->node().localPosition(), Vec2(0));
             EXPECT_EQ(piece->node().rotation(), 0);
-            carry({mouth, {2, 0}, mouth});
+            carry({{0.48f, 3}, {2, 0}, {0.48f, 3}});
             EXPECT_FALSE(piece->node().active());
             dish.OnMouseUpHandle();
         }

@@ -44,7 +44,7 @@ private:
 /// A step whose picks fall into the tea.
 class DropStep : public PartStep {
 public:
-    /// Set by the scene: a dispenser, for a kitchen that shows one.
+    /// Set by the scene: where a dispenser would hang.
     Ref<Node> _spawner;
 
     void OnUpdateStep(int itemID) override;
