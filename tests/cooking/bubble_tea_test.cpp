@@ -110,6 +110,7 @@ TEST_F(TeaKitchen, CatalogueLinesUpWithOrdersAndLevels) {
     for (int i = 0; const BaseItemData& tea : first) {
         const BaseItemData* twin = second.GetDataByID(tea.ID);
         ASSERT_TRUE(twin);
+        EXPECT_NE(tea.UnlockType, EUnlockType::Level) << "the level-up would show it once for each pour";
         EXPECT_EQ(std::tie(tea.Icon.name(), tea.Color, tea.UnlockType, tea.MoneyCost, tea.DayCost, tea.LevelCost),
                   std::tie(twin->Icon.name(), twin->Color, twin->UnlockType, twin->MoneyCost, twin->DayCost,
                            twin->LevelCost));

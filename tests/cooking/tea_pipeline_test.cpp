@@ -1,5 +1,6 @@
 // Where the bubble tea's controller and screens differ from the burger's.
 #include "cooking/bubble_tea/bubble_tea_controller.h"
+#include "cooking/order/in_game_mission.h"
 #include "core/flow/game_session.h"
 #include "support/game_test.h"
 
@@ -23,6 +24,19 @@ TEST_F(TeaPipeline, ATeaUnlockedForOnePourIsOwnedForBoth) {
     controller.CreateItemSelected(tea);
     record->LoadData();
     for (int list = 0; list < 4; ++list) EXPECT_EQ(record->HasUnlockedItem(list, tea), list == 1 || list == 2) << list;
+}
+
+TEST_F(TeaPipeline, AnOrderIsPaidAfterTheSecondPourAndTheDrinkGoesOn) {
+    Enter();
+    InGameMission& order = InGameMission::Current();
+    const auto asksForFirstItems = [&order] {
+        return std::ranges::all_of(std::array{0, 1, 2}, [&order](int step) {
+            const ItemAsset& list = BubbleTeaController::Instance().catalogue().GetItemAsset(step);
+            return order.FoodInfos()[step].ID == list.GetDataByIndex(0).ID;
+        });
+    };
+    while (!asksForFirstItems()) order.Setup();
+    Play("include steps/make_tea.play\nexpect record DataUser Money 1900");
 }
 
 TEST_F(TeaPipeline, OnlyTheFirstDrinkGoesStraightToTheStream) {
