@@ -153,6 +153,22 @@ TEST_F(Analytics, RewardsPurchasesAndLaterCoursesAreReported) {
                          }));
 }
 
+TEST_F(Analytics, TheSideGamesAreReported) {
+    Play(R"(record DataUser {"CompletedTutorial": true}
+            pref profile_data {"Level": 3})");
+    Connect();
+    Play(R"(include steps/work_shift.play
+            include steps/confirm_bill.play
+            include steps/order_meal.play
+            include steps/eat_meal.play)");
+    Lines expected = {"day 0"};
+    for (const int bonus : {100, 150, 200, 250, 300, 500}) {
+        expected.push_back("Sink job playing_job money " + std::to_string(bonus));
+    }
+    expected.insert(expected.end(), {"job_play", "Source pay_food pay_food food_restaurant 830", "restaurant_play"});
+    EXPECT_EQ(Arrived(), expected);
+}
+
 TEST_F(Analytics, AWatchedAdIsReported) {
     Play(R"(record DataUser {"CompletedTutorial": true, "IsFirstLuckWheel": false}
             services {"available": true, "consent": "granted"})");
