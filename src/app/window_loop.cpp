@@ -46,9 +46,10 @@ std::unique_ptr<engine::AudioDevice> OpenSpeaker(bool verbose) {
 
 Clock::duration ShortestFrame(const platform::Display& display, bool screenPaces) {
     const Clock::duration second = 1s;
-    if (display.vSyncCount <= 0) return second / (display.targetFrameRate > 0 ? display.targetFrameRate : kUsualRate);
+    const int target = display.vSyncCount <= 0 ? display.targetFrameRate : 0;
+    if (target > 0 && target != kUsualRate) return second / target;
     // The screen may not keep its promise. This is a little quicker than it, so as not to get in its way if it does.
-    return second * display.vSyncCount / (screenPaces ? kUsualRate + 2 : kUsualRate);
+    return second * std::max(display.vSyncCount, 1) / (screenPaces ? kUsualRate + 2 : kUsualRate);
 }
 
 void RunFrames(App& game, engine::Window& window) {
@@ -67,7 +68,6 @@ void RunFrames(App& game, engine::Window& window) {
         game.Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
 
         if (!minimised && (focused || window.size() != sizeBefore || now - drawn >= kBackgroundRepaint)) {
-            window.SetVsync(platform::display().vSyncCount > 0);
             window.Draw();
             window.Present();
             drawn = now;

@@ -103,7 +103,8 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
 struct TestServer::State {
     void Serve(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
-        requests[request.path].push_back({request.body, {request.headers.begin(), request.headers.end()}});
+        requests[request.path].push_back(
+            {request.body, {request.headers.begin(), request.headers.end()}, request.target});
         changed.wait(lock, [&] { return closing || answers[request.path].manner != Manner::Hang; });
 
         const Answer answer = answers[request.path];
@@ -119,6 +120,8 @@ struct TestServer::State {
                 const std::string filler(1 << 16, ' ');
                 return sink.write(filler.data(), filler.size());
             });
+        } else if (answer.status / 100 == 3) {
+            response.set_redirect(answer.body, answer.status);
         } else {
             response.set_content(answer.body, "text/plain");
         }
@@ -186,7 +189,8 @@ void TestServer::SetListening(bool listening) {
 
     state.server = state.secure ? MakeSelfSignedServer() : std::make_unique<httplib::Server>();
     httplib::Server& server = *state.server;
-    server.Post(".*", [&state](const auto& request, auto& response) { state.Serve(request, response); });
+    const auto serve = [&state](const auto& request, auto& response) { state.Serve(request, response); };
+    server.Post(".*", serve).Get(".*", serve);
     if (state.port == 0) {
         state.port = server.bind_to_any_port(kLoopback);
     } else if (!server.bind_to_port(kLoopback, state.port)) {

@@ -1,4 +1,4 @@
-// A real HTTP server on loopback that plays both of the SDK's hosts, well or badly, and keeps what it is sent.
+// A real HTTP server on loopback that plays the game's hosts, well or badly, and keeps what it is sent.
 #pragma once
 
 #include <memory>
@@ -21,6 +21,7 @@ public:
     };
 
     struct Answer {
+        /// Of a redirect, where it leads.
         std::string body;
         int status = 200;
         Manner manner = Manner::Plain;
@@ -29,6 +30,8 @@ public:
     struct Request {
         std::string body;
         std::map<std::string, std::string> headers;
+        /// The path with its query.
+        std::string target;
     };
 
     enum class Scheme {

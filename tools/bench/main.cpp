@@ -5,6 +5,7 @@
 
 #include "records.h"
 #include "sprites.h"
+#include "weighted.h"
 
 int main(int argc, char** argv) {
     CLI::App app("Measures the engine.");
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
     CLI::App* records = app.add_subcommand("records", "Build and queue analytics records");
     records->add_option("N", recordCount, "How many records")->check(sensible);
     records->callback([&] { bench::RunRecords(recordCount); });
+
+    int drawCount = 200'000;
+    CLI::App* weighted = app.add_subcommand("weighted", "Draw from weighted lists of 10 and of 10,000 items");
+    weighted->add_option("N", drawCount, "How many draws in a round")->check(sensible);
+    weighted->callback([&] { bench::RunWeighted(drawCount); });
 
     try {
         app.parse(argc, argv);

@@ -146,7 +146,6 @@ struct Window::Parts {
     glm::ivec2 size{0};
     Handle scene;
     int drawCalls = 0;
-    std::optional<bool> vsyncWanted;
     bool vsync = false;
 };
 
@@ -155,7 +154,7 @@ Window::Window(const Options& options) : _parts(std::make_unique<Parts>(options)
         _parts->hidden.emplace();
         Resize(options.size.value_or(kHalfCanvas));
     } else {
-        SetVsync(options.vsync);
+        _parts->vsync = SDL_GL_SetSwapInterval(options.vsync) == 0 && options.vsync;
         SDL_StartTextInput();
         FollowSize();
     }
@@ -198,11 +197,6 @@ void Window::SetIcon(const Sprite& sprite) {
 
 bool Window::vsync() const {
     return _parts->vsync;
-}
-
-void Window::SetVsync(bool wanted) {
-    if (std::exchange(_parts->vsyncWanted, wanted) != wanted)
-        _parts->vsync = SDL_GL_SetSwapInterval(wanted) == 0 && wanted;
 }
 
 std::string Window::graphicsName() const {

@@ -60,7 +60,6 @@ public:
     void SetIcon(const Sprite& sprite);
     /// Whether `Present` was promised to wait for the display. Even so it may not, so pace the frames as well.
     bool vsync() const;
-    void SetVsync(bool wanted);
     std::string graphicsName() const;
 
     /// Hands the mouse and the keys to `Input::Push`, and the rest to `handlers`.

@@ -21,6 +21,17 @@ void DestroyAllChildren(Node& node, std::optional<std::string_view> exceptChildN
     }
 }
 
+int GetChildCount(const Node& trans, bool includeInactive);
+
+// The first node below `parent` whose name matches, active or not.
+
+/// Level by level.
+Ref<Node> FindDeepChildBFS(const Node& parent, std::optional<std::string_view> childName,
+                           EStringMatchType matchType = EStringMatchType::Exactly);
+/// In tree order.
+Ref<Node> FindDeepChildDFS(const Node& parent, std::optional<std::string_view> childName,
+                           EStringMatchType matchType = EStringMatchType::Exactly);
+
 // One axis at a time. The world is flat, so things move and scale along X and Y and turn about Z.
 
 inline void SetPosX(Node& node, float x) {

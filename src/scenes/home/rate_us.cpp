@@ -1,5 +1,6 @@
 #include "home/rating/rate_us.h"
 
+#include "framework/components/hold_to_scale_button.h"
 #include "scenes/home/popups.h"
 
 void scenes::AddRatePopup(Interface& ui) {
@@ -18,6 +19,9 @@ void scenes::AddRatePopup(Interface& ui) {
     Node& stars = widgets::Row(panel, "stars", {.at = {0, -135}, .spacing = 12});
     for (int i = 0; i < kStars; ++i) {
         Button& star = widgets::RoundButton(stars, "star", {.sprite = popup.silverStar, .size = {134, 134}});
+        // A star swells instead of sinking, so that it shows around the finger.
+        star.node().Add<Framework::HoldToScaleButton>()._scaleTarget = star.face();
+        star.SetFace(nullptr);
         popup.btnArray.emplace_back(star);
         popup.imgArray.emplace_back(widgets::BackgroundOf(star.node(), "starImage"));
     }

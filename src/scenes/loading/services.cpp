@@ -18,7 +18,8 @@
 #include "engine/locale/locales.h"
 #include "engine/pool/node_pool.h"
 #include "framework/audio/audio_manager.h"
-#include "framework/ddol.h"
+#include "framework/components/ddol.h"
+#include "framework/components/litmit_fps.h"
 #include "framework/internet_checker.h"
 #include "framework/vibration_manager.h"
 #include "home/bonus/bonus_controller.h"
@@ -119,6 +120,7 @@ void BuildServices(Node& root, ESaveType saveType) {
     Service<SavedMutes>(services);
     Service<Framework::VibrationManager>(services);
     Service<Framework::InternetChecker>(services);
+    Service<LitmitFps>(services);
     BuildPools(services);
     BuildSceneLoader(services);
     BuildGameSession(services);

@@ -12,6 +12,7 @@ namespace {
 
 /// How soon a request notices that the game has given up on it.
 constexpr int kPollMilliseconds = 10;
+constexpr long kMostRedirects = 5;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
@@ -91,6 +92,8 @@ public:
         set(CURLOPT_CUSTOMREQUEST, request.RequestType.c_str());
         set(CURLOPT_HTTPHEADER, headers.get());
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.Timeout.count()));
+        set(CURLOPT_FOLLOWLOCATION, long{request.FollowRedirects});
+        set(CURLOPT_MAXREDIRS, kMostRedirects);
         set(CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up would wait for a name lookup that hangs.
         set(CURLOPT_QUICK_EXIT, 1L);

@@ -26,6 +26,7 @@ public:
         std::string JsonBody;
         std::map<std::string, std::string> Headers;
         std::chrono::milliseconds Timeout = std::chrono::seconds(100);
+        bool FollowRedirects = false;
     };
 
     explicit HttpRequest(Options options) : _options(std::move(options)) {}
