@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "engine/audio/audio_device.h"
+#include "engine/base/console.h"
 #include "engine/storage/descriptor.h"
 #include "engine/window/window.h"
 #include "platform/device.h"
@@ -70,7 +71,7 @@ void RunFrames(App& game, engine::Window& window) {
         if (!minimised && (focused || window.size() != sizeBefore || now - drawn >= kBackgroundRepaint)) {
             window.Draw();
             window.Present();
-            drawn = now;
+            if (std::exchange(drawn, now) == Clock::time_point()) engine::console::Log("The first frame is shown");
         }
 
         due += focused && !minimised ? ShortestFrame(platform::display(), window.vsync()) : kBackgroundFrame;

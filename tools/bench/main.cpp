@@ -1,14 +1,15 @@
-// Measures the engine. Each command has a file of its own, and its last line of output is JSON.
+// Measures the engine and the game. Each command has a file of its own, and its last line of output is JSON.
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
 
 #include "records.h"
+#include "scenes.h"
 #include "sprites.h"
 #include "weighted.h"
 
 int main(int argc, char** argv) {
-    CLI::App app("Measures the engine.");
+    CLI::App app("Measures the engine and the game.");
     app.require_subcommand(1);
     const CLI::Range sensible(1, 1'000'000);
 
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
     CLI::App* weighted = app.add_subcommand("weighted", "Draw from weighted lists of 10 and of 10,000 items");
     weighted->add_option("N", drawCount, "How many draws in a round")->check(sensible);
     weighted->callback([&] { bench::RunWeighted(drawCount); });
+
+    std::filesystem::path script = TOUR_SCRIPT;
+    CLI::App* scenes = app.add_subcommand("scenes", "Play every scene, and start the game beside a bare window");
+    scenes->add_option("SCRIPT", script, "What to play in place of the tour")->check(CLI::ExistingFile);
+    scenes->callback([&] { bench::RunScenes(script); });
 
     try {
         app.parse(argc, argv);

@@ -1,6 +1,5 @@
 #include "measure.h"
 
-#include <chrono>
 #include <cstdlib>
 
 #include "allocations.h"
@@ -26,10 +25,9 @@ Measurement Measure(engine::Window& window, int frames, const std::function<void
     for (int i = 0; i < kWarmUpFrames; ++i) run(0);
 
     const std::size_t allocations = Allocations();
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     for (int number = 0; number < frames; ++number) run(number);
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return {elapsed.count() / frames, double(Allocations() - allocations) / frames};
+    return {watch.ms() / frames, double(Allocations() - allocations) / frames};
 }
 
 }  // namespace bench

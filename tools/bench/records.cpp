@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/data_folder.h"
+#include "measure.h"
 #include "platform/desktop/desktop.h"
 #include "platform/services.h"
 #include "sdk/load_hooks.h"
@@ -30,9 +30,9 @@ void RunRecords(int count) {
     // Until the SDK has started up and its header is full.
     for (int frame = 0; frame < kFramesPerSecond; ++frame) engine.Step(1.0 / kFramesPerSecond);
 
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     for (int i = 0; i < count; ++i) VResourceLog(FlowType::Sink, "donation", "coin", "viewer", i, 1).Send();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+    const double seconds = watch.ms() / 1000 / count;
 
     fmt::print(R"({{"records": {}, "us_per_record": {:.1f}, "percent_of_frame": {:.3f}}})"
                "\n",

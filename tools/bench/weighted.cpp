@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
-
 #include "framework/collections/weighted_list.h"
+#include "measure.h"
 
 namespace bench {
 namespace {
@@ -20,9 +19,9 @@ List Uneven(int count) {
 double NanosecondsPerDraw(List& list, int draws) {
     // So that the draws cannot be optimised away.
     [[maybe_unused]] volatile int drawn = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     for (int i = 0; i < draws; ++i) drawn = list.Next();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / draws;
+    return watch.ms() * 1e6 / draws;
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void Phone::Frame() {
     EnsureRunning();
     ++_frame;
     _events.SetTime(time());
-    _app->Step(1.0 / kFramesPerSecond);
+    _settings.runFrame([this] { _app->Step(1.0 / kFramesPerSecond); });
     // A real server needs real time to answer.
     if (_talksToHost) std::this_thread::sleep_for(std::chrono::microseconds(500));
     if (_app->engine().quitRequested()) Quit();

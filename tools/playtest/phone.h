@@ -26,6 +26,8 @@ struct Settings {
     engine::scene::Builder stage;
     /// For long tests: `until` runs this many frames between looks, each of which costs more than a frame.
     int framesPerLook = 1;
+    /// For measuring: runs a frame, given the game's step.
+    std::function<void(const engine::Action& step)> runFrame = [](const engine::Action& step) { step(); };
 };
 
 class Phone {

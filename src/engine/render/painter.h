@@ -16,6 +16,7 @@ class Painter {
 public:
     /// Everything that is active now. The list is good until the next call.
     const DrawList& PaintScene();
+    const DrawList& list() const { return _list; }
 
     // For `PrepareDraw`. Each holds for the node and all below it.
 

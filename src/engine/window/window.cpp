@@ -145,7 +145,6 @@ struct Window::Parts {
     Painter painter;
     glm::ivec2 size{0};
     Handle scene;
-    int drawCalls = 0;
     bool vsync = false;
 };
 
@@ -209,11 +208,18 @@ void Window::Poll(const Handlers& handlers) {
 }
 
 void Window::Draw() {
+    Paint();
+    Render();
+}
+
+void Window::Paint() {
     FollowSize();
-    const DrawList& list = _parts->painter.PaintScene();
+    _parts->painter.PaintScene();
+}
+
+void Window::Render() {
     const Handle scene = scene::Root().handle();
-    _parts->backEnd.Draw(list, _parts->size, std::exchange(_parts->scene, scene) != scene);
-    _parts->drawCalls = int(list.batches().size());
+    _parts->backEnd.Draw(_parts->painter.list(), _parts->size, std::exchange(_parts->scene, scene) != scene);
 }
 
 void Window::Present() {
@@ -233,7 +239,7 @@ Screenshot Window::Capture() {
 }
 
 int Window::drawCalls() const {
-    return _parts->drawCalls;
+    return int(_parts->painter.list().batches().size());
 }
 
 }  // namespace engine

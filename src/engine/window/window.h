@@ -67,11 +67,14 @@ public:
 
     /// Draws the scene as it stands.
     void Draw();
+    /// The two halves of `Draw`: the scene becomes a draw list, and GL draws that.
+    void Paint();
+    void Render();
     /// Shows what was drawn. A hidden window waits until it is finished.
     void Present();
     /// Draws the scene and reads it back.
     Screenshot Capture();
-    /// Of the last `Draw`.
+    /// Of the last `Paint`.
     int drawCalls() const;
 
 private:

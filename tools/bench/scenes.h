@@ -1,0 +1,14 @@
+// `bench scenes`: plays a script through the whole game, drawing every frame, and prints a line for each scene; then
+// what starting the game costs beside a bare window, and how fast the script plays when nothing is drawn.
+//
+// A frame counts for the scene that it ends in, so a scene's figures include its building and its first picture.
+// The script's own `wait` lines, unlike those that it includes, are where the game is taken to be idle.
+#pragma once
+
+#include <filesystem>
+
+namespace bench {
+
+void RunScenes(const std::filesystem::path& script);
+
+}  // namespace bench
