@@ -193,10 +193,12 @@ TEST_F(PhysicsTest, QueriesSeeCollidersWhereTheirNodesAreNow) {
     Cup(root()).SetLocalPosition({0, 10});
     const auto name = [](const Ref<Collider>& hit) { return hit ? hit->node().name() : "nothing"; };
 
-    EXPECT_EQ(name(Physics::OverlapPoint({3.9f, 0})), "near");
-    EXPECT_EQ(name(Physics::OverlapPoint({3.9f, 0}, kFar)), "nothing");
-    EXPECT_EQ(name(Physics::OverlapPoint({5000, 0}, kFar)), "far");
-    EXPECT_EQ(name(Physics::OverlapPoint({0, 0})), "nothing");
+    EXPECT_EQ(name(Physics::Raycast({0, 0}, {0.01f, 0})), "near");
+    EXPECT_EQ(name(Physics::Raycast({0, 0}, {1, 0}, kFar)), "far");
+    EXPECT_EQ(name(Physics::Raycast({3.9f, 0}, {1, 0})), "near");
+    EXPECT_EQ(name(Physics::Raycast({3.9f, 0}, {0, 0})), "near");
+    EXPECT_EQ(name(Physics::Raycast({0, 0}, {0, 0})), "nothing");
+    EXPECT_EQ(name(Physics::Raycast({0, 0}, {-1, 0})), "nothing");
     EXPECT_EQ(name(Physics::OverlapPoint({0, 10})), "nothing");
     for (const auto& collider : Physics::Colliders())
         EXPECT_EQ(Physics::OverlapPoint(collider->InnerPoint()), collider);

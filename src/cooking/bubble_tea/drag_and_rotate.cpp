@@ -18,7 +18,7 @@ void DragAndRotate::Tick() {
 }
 
 void DragAndRotate::HandleStartRotate() {
-    if (!Physics::OverlapPoint(Input::worldPoint(), kCupLayer)) return;
+    if (!Physics::Raycast(Input::worldPoint(), Vec2(0), kCupLayer)) return;
     _isRotating = true;
     _initialMousePosition = Input::screenPoint();
     tween::Kill(node().parent());

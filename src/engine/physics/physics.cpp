@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <limits>
+
 #include "engine/base/static.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
@@ -9,11 +11,21 @@
 namespace engine {
 namespace {
 
+constexpr float kNever = std::numeric_limits<float>::infinity();
+
 /// The nodes whose colliders the finger went down on.
 Static<std::vector<Ref<Node>>> pressedNodes;
 
 bool IsOn(const Collider& collider, std::optional<Layer> layer) {
     return !layer || collider.node().layer() == *layer;
+}
+
+float DistanceAlong(const b2Shape& shape, b2Vec2 origin, b2Vec2 heading) {
+    b2AABB bounds;
+    shape.ComputeAABB(&bounds, kUnmoved, 0);
+    const float reach = (bounds.GetCenter() - origin).Length() + bounds.GetExtents().Length();
+    b2RayCastOutput hit;
+    return shape.RayCast(&hit, {origin, origin + reach * heading, 1}, kUnmoved, 0) ? hit.fraction * reach : kNever;
 }
 
 void TellPressedNodes(void (Component::*callback)()) {
@@ -44,6 +56,25 @@ Ref<Collider> Physics::OverlapPoint(Vec2 point, std::optional<Layer> layer) {
     Ref<Collider> found;
     PhysicsWorld::Current().ForEachCollider([&](Collider& collider) {
         if (IsOn(collider, layer) && collider.Contains(point)) found = collider;
+    });
+    return found;
+}
+
+Ref<Collider> Physics::Raycast(Vec2 origin, Vec2 direction, std::optional<Layer> layer) {
+    Ref<Collider> found = OverlapPoint(origin, layer);
+    b2Vec2 heading = ToBox2d(direction);
+    if (found || heading.Normalize() == 0) return found;
+
+    float nearest = kNever;
+    PhysicsWorld::Current().ForEachCollider([&](Collider& collider) {
+        if (!IsOn(collider, layer)) return;
+        AnyShape(collider, [&](const b2Shape& shape) {
+            if (const float distance = DistanceAlong(shape, ToBox2d(origin), heading); distance < nearest) {
+                nearest = distance;
+                found = collider;
+            }
+            return false;
+        });
     });
     return found;
 }

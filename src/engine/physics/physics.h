@@ -16,6 +16,9 @@ struct Physics {
 
     /// Of several colliders at the point, the one that was enabled last.
     static Ref<Collider> OverlapPoint(Vec2 point, std::optional<Layer> layer = {});
+    /// The first collider on a ray without end. One that holds the origin comes first, and a ray with no direction
+    /// finds only that.
+    static Ref<Collider> Raycast(Vec2 origin, Vec2 direction, std::optional<Layer> layer = {});
     /// Every collider that takes part at present, in the order they were enabled.
     static std::vector<Ref<Collider>> Colliders();
 
