@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/locale/localized_string.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "platform/ad_events.h"
@@ -45,7 +46,7 @@ public:
     /// The pieces of an ad that the game lays out itself.
     struct Native : Ad {
         engine::Sprite icon, choicesLogo;
-        std::string headline, advertiser, callToAction;
+        engine::LocalizedString headline, advertiser, callToAction;
 
         /// Names a node that shows one of the pieces, so that views and clicks are counted.
         virtual void Register(engine::Node& piece) = 0;

@@ -91,4 +91,20 @@ TEST_F(DecorTest, AnAdOptionStaysLockedWithoutAnAdAndIsFreeWithOne) {
     EXPECT_EQ(Progress(DailyMission::kBuyWithMoney), 0);
 }
 
+TEST_F(DecorTest, AnAdsRewardGoesToWhatWasAskedForThoughTheTabHasChanged) {
+    OpenSheet(0, true);
+    Play(R"(wait 2
+            tap OptionItem[2]/btnBuy
+            until tappable FullScreenAd/close 5
+            tap FullScreenAd/close
+            tap CategoryItem[1]/button)");
+    ASSERT_EQ(streamer().skinName(), "mimi/hoodie") << "the reward is still to come";
+    Wait(0.3);
+    EXPECT_EQ(streamer().skinName(), "kai/hoodie");
+    Play(R"(expect text OptionItem[0]/txtStatus In use
+            expect tappable OptionItem[2]/btnBuy
+            tap CategoryItem[0]/button
+            expect text OptionItem[2]/txtStatus In use)");
+}
+
 }  // namespace

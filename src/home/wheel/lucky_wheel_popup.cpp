@@ -58,6 +58,7 @@ void LuckyWheelPopup::OnShow() {
 Task LuckyWheelPopup::ShowLuckyWheel() {
     Node& wheel = _wheelImage->node();
     tween::Kill(wheel);
+    wheel.SetRotation(0);  // From where the last spin left it, it would make only part of a turn.
     co_await tween::RotateFullTurns(wheel, kFullTurn, kOpeningDuration);
     wheel.SetRotation(0);
     _isReady = true;

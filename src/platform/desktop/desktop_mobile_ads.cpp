@@ -76,9 +76,9 @@ public:
     SnackNative() {
         icon = _snack.picture;
         choicesLogo = Get<Looks>().choicesLogo;
-        headline = _snack.name.Resolve();
-        advertiser = _snack.maker.Resolve();
-        callToAction = Get<Looks>().callToAction.Resolve();
+        headline = _snack.name;
+        advertiser = _snack.maker;
+        callToAction = Get<Looks>().callToAction;
     }
 
     void Register(Node& piece) override {

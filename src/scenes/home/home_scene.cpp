@@ -58,7 +58,7 @@ void AddUnlockToast(Interface& ui) {
     Node& panel = widgets::Pill(toast.node(), "panel",
                                 {.text = LocalizedString("home.unlock_at", HomeScreen::kJobLevel),
                                  .icon = "ui/lock",
-                                 .at = {0, -420},
+                                 .at = {0, -270},
                                  .size = {720, 104}});
     toast._panel = panel;
     toast._label = widgets::LabelOf(panel);
