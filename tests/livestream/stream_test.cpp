@@ -53,6 +53,41 @@ TEST_F(StreamTest, SheDrinksOnlyWhileTheStrawIsAtHerMouth) {
     EXPECT_EQ(streamer().GetCurrentState(), &streamer().HappyState);
 }
 
+TEST_F(StreamTest, AStrawThatTouchesHerLipsAnywhereIsDrunkFrom) {
+    EnterFirstStream();
+    // Her mouth is at 540 920.
+    for (const auto& [point, drinks] : {std::pair{"540 965", true},
+                                        {"540 850", true},
+                                        {"490 920", true},
+                                        {"590 950", true},
+                                        {"540 1000", false},
+                                        {"540 810", false},
+                                        {"620 920", false}}) {
+        Play(fmt::format("press BubbleTeaCup\nbring Tip {}\nwait 0.1", point));
+        EXPECT_EQ(streamer().GetCurrentState() == &streamer().DrinkState, drinks) << point;
+        Play("release\nwait 0.1");
+    }
+}
+
+TEST_F(StreamTest, ADishThatIsFinishedAfterTheEndDoesNotEndItAgain) {
+    EnterFirstStream();
+    auto& stream = *scene::FindFirst<LivestreamGameManager>();
+    Play("tap btnAds");
+    stream.SetHasItemAds(false);
+    Play(R"(include steps/eat_first_burger.play
+            include steps/decline_gift.play
+            include steps/eat_burger.play
+            press BubbleTeaCup
+            bring Tip characterMouth 0.1
+            wait 1)");
+    // As an ad would answer that had closed just before the end; she is still drinking.
+    stream.SetHasItemAds(true);
+    Play("wait 3\nexpect shown CompletedPopup\nwait 4");
+    EXPECT_TRUE(stream.IsDone());
+    EXPECT_EQ(Progress(DailyMission::kEndLiveStream), 1);
+    Play(R"(expect event log "End game" 1)");
+}
+
 TEST_F(StreamTest, TheGiftSilencesTheChatAndPaysWhatItSays) {
     EnterFirstStream();
     Play(R"(include steps/eat_first_burger.play

@@ -69,18 +69,17 @@ void LivestreamGameManager::StartGame() {
 
 void LivestreamGameManager::Setup() {
     const GameSession& session = GameSession::Current();
-    session.Pizza->SetUpPizza().RegisterEatPizza([this] { OnEating(); },
-                                                 [this] { OnEatingCompleted(EItemType::Pizza); });
+    session.Pizza->SetUpPizza().RegisterEatPizza([this] { OnEatingPizza(); }, [this] { OnEatingPizzaCompleted(); });
     Serve(session.Pizza->node(), EItemType::Pizza).SetScale(0.5f);
-    ServeBurger(*session.Burger, EItemType::Burger).SetScale(0.3f);
+    ServeBurger(*session.Burger, EItemType::Burger, [this] { OnEatingBurgerCompleted(); }).SetScale(0.3f);
     ServeDrink();
 }
 
 void LivestreamGameManager::SetupForFirstGame() {
     const GameSession& session = GameSession::Current();
     ServeDrink();
-    ServeBurger(*session.BurgerAds(), EItemType::Burger);
-    ServeBurger(*session.BurgerTutorial(), EItemType::Pizza);
+    ServeBurger(*session.BurgerAds(), EItemType::Burger, [this] { OnEatingBurgerCompleted(); });
+    ServeBurger(*session.BurgerTutorial(), EItemType::Pizza, [this] { OnEatingPizzaCompleted(); });
     TutorialController::Of(*this).ShowLiveHandTutorial(0);
 }
 
@@ -91,9 +90,8 @@ void LivestreamGameManager::ServeDrink() {
     Serve(cup.node(), EItemType::BubbleTea).SetScale(0.25f);
 }
 
-Node& LivestreamGameManager::ServeBurger(BurgerGame::Burger& burger, EItemType place) {
-    burger.SetEnableCollider(true).RegisterEatBurger([this] { OnEating(); },
-                                                     [this, place] { OnEatingCompleted(place); });
+Node& LivestreamGameManager::ServeBurger(BurgerGame::Burger& burger, EItemType place, Action onEaten) {
+    burger.SetEnableCollider(true).RegisterEatBurger([this] { OnEatingBurgerTrigger(); }, std::move(onEaten));
     return Serve(burger.node(), place);
 }
 
@@ -152,7 +150,7 @@ void LivestreamGameManager::React(Character::IState& reaction) {
     _characterMotion->ChangeState(reaction, false, {}, [this] { Idle(); });
 }
 
-void LivestreamGameManager::OnEating() {
+void LivestreamGameManager::Chew() {
     _characterMotion->ChangeState(
         _characterMotion->EatFoodState, false, [] { AudioManager::Instance().PlaySound(ESound::eating); },
         [this] {
@@ -161,10 +159,10 @@ void LivestreamGameManager::OnEating() {
         });
 }
 
-Task LivestreamGameManager::OnEatingCompleted(EItemType place) {
+Task LivestreamGameManager::Swallow(EItemType place, Character::IState& reaction) {
     co_await Seconds(1);
     AudioManager::Instance().StopSound(ESound::eating);
-    React(place == EItemType::Pizza ? _characterMotion->CoughState : _characterMotion->HappyState);
+    React(reaction);
     SetDoneItem(place);
     if (IsDone()) EndGame();
 }

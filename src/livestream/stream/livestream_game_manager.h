@@ -54,17 +54,22 @@ private:
     void Setup();
     void SetupForFirstGame();
     void ServeDrink();
-    Node& ServeBurger(BurgerGame::Burger& burger, EItemType place);
+    Node& ServeBurger(BurgerGame::Burger& burger, EItemType place, Action onEaten);
     Node& Serve(Node& dish, EItemType place);
 
     void BetterTouching();
     static bool CheckHit(const Collider& hit, Ref<IDraggable>& draggable);
 
-    void OnEating();
+    void OnEatingPizza() { Chew(); }
+    void OnEatingPizzaCompleted() { Swallow(EItemType::Pizza, _characterMotion->CoughState); }
+    void OnEatingBurgerTrigger() { Chew(); }
+    void OnEatingBurgerCompleted() { Swallow(EItemType::Burger, _characterMotion->HappyState); }
     void OnResumeDrink();
     void OnPauseDink();
     void OnDrinkCompleted();
-    Task OnEatingCompleted(EItemType place);
+
+    void Chew();
+    Task Swallow(EItemType place, Character::IState& reaction);
     void Idle();
     void React(Character::IState& reaction);
 

@@ -1,4 +1,5 @@
 // The stream: the streamer's room, her table laid with three dishes, and the viewers all around the picture.
+#include "cooking/bubble_tea/bubble_tea_cup.h"
 #include "core/flow/game_session.h"
 #include "core/save/data_user.h"
 #include "livestream/stream/livestream_game_manager.h"
@@ -35,6 +36,24 @@ constexpr Setting kDrink{{385, -490}, {2.1f, 2.1f}, "live/coaster", {0, -140}, {
 constexpr Setting kFirstBurger{
     {-310, -540}, kBurger.scale, kBurger.crockery, kBurger.crockeryAt, kBurger.crockeryScale};
 
+/// On the straw's drinking point. The cup asks for that point to be in the very middle of the mouth, which no hand can
+/// hold; so the point goes there whenever the straw looks as if it touched her lips.
+class ForgivingTip : public Component {
+public:
+    void Created() override { _strawEnd = node().localPosition(); }
+
+    void Tick() override {
+        // Where the straw's end may be, from the mouth. Pushed too far, the straw still crosses her lips.
+        constexpr Rect kAtLips{Units({-60, -55}), Units({60, 80})};
+        const Vec2 mouth = MotionStateMachine::OfMainCharacter().CharacterMouth()->worldPosition();
+        node().SetLocalPosition(_strawEnd);
+        if (kAtLips.Contains(node().worldPosition() - mouth)) node().SetWorldPosition(mouth);
+    }
+
+private:
+    Vec2 _strawEnd{0};
+};
+
 Node& Place(Node& table, const std::string& name, const Setting& setting) {
     Prop(table, name + "Crockery", {.sprite = setting.crockery, .at = setting.at + setting.crockeryAt, .order = -100})
         .node()
@@ -49,6 +68,7 @@ void LayTable(Node& root) {
         {BubbleTea, Place(table, "bubbleTea", kDrink)},
         {Burger, Place(table, "burger", kBurger)},
     };
+    if (const auto cup = GameSession::Current().BubbleTeaCup) cup->CurrentStraw()->Tip->Add<ForgivingTip>();
 }
 
 LivestreamPanel& ViewerCounter(Node& screen) {
@@ -93,6 +113,8 @@ void BuildScreen(Interface& ui) {
 void BuildLivestream(Node& root) {
     GameSession::Current().SetActiveBackground(true);
     Interface ui(root);
+    // Coins come up from the table's edge, so that a donation does not hide the mouth that the player is aiming at.
+    ui.money()._collectingCoin->_spawnLocation->SetAnchoredPosition({0, -340});
     BuildScreen(ui);
     LayTable(root);
 
