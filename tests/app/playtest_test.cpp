@@ -96,6 +96,12 @@ TEST_F(Playtest, FailuresSayWhy) {
     }
 }
 
+TEST_F(Playtest, NothingCanBeReachedInAPausedGame) {
+    EXPECT_TRUE(Play("pause\nlook")["targets"].empty());
+    EXPECT_NE(ErrorOf("tap item").find("paused"), std::string::npos);
+    Play("resume\ntap item");
+}
+
 TEST_F(Playtest, TheFingerCarriesWorldObjects) {
     EXPECT_EQ(Play("drag Dish 300 1500 0.5\nget plate")["x"], 300);
     const auto straw = Play("press Dish\nbring straw 700 1000\nrelease\nget straw");

@@ -39,7 +39,6 @@ Vec2 ReadLastPoint(Arguments& arguments) {
 
 Vec2 TapPointOf(const Selector& selector) {
     const Node& node = selector.Get();
-    if (Engine::Current().suspended() && !Engine::Current().covered()) throw std::runtime_error("The game is paused");
     if (const std::optional<Vec2> point = TapPoint(node)) return *point;
     throw std::runtime_error(fmt::format("{} cannot be tapped: {}", selector.text(), WhyNotTappable(node)));
 }

@@ -19,8 +19,14 @@ public:
 private:
     void Act();
     void Drag();
+    void Feed();
     engine::Vec2 PickPoint();
     float Roll(float min = 0, float max = 1);
+
+    template <class T>
+    const T& Pick(const std::vector<T>& list) {
+        return list[_dice() % list.size()];
+    }
 
     Phone& _phone;
     std::mt19937_64 _dice;

@@ -18,8 +18,12 @@ namespace {
 
 using namespace engine;
 
+bool InBackground() {
+    return Engine::Current().suspended() && !Engine::Current().covered();
+}
+
 bool ReachesWorld(Vec2 point) {
-    return Camera::view().Contains(point) && !Engine::Current().covered() && !ui::HitTest(point);
+    return Camera::view().Contains(point) && !Engine::Current().suspended() && !ui::HitTest(point);
 }
 
 /// Its middle if that is free, or else a point towards one of its corners.
@@ -48,6 +52,7 @@ std::optional<Vec2> ColliderPoint(const Node& node) {
 }
 
 std::optional<Vec2> InterfacePoint(const Node& node) {
+    if (InBackground()) return std::nullopt;
     std::optional<Vec2> point = ui::FindPressPoint(node);
     const Vec2 tried = point.value_or(ui::WorldBounds(node).center());
     if (!Camera::view().Contains(tried)) return std::nullopt;
@@ -94,6 +99,7 @@ Vec2 PointOf(const Node& node) {
 }
 
 std::string WhyNotTappable(const Node& node) {
+    if (InBackground()) return "the game is paused";
     if (!Shown(node)) return "it is not shown";
     if (!ui::IsInteractable(node) || ui::FindPressPoint(node)) return "it is not interactable";
     const Ref<Node> cover = ui::HitTest(ui::WorldBounds(node).center());

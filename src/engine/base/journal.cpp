@@ -14,10 +14,6 @@ std::atomic<bool> anyone = false;
 
 }  // namespace
 
-bool listening() {
-    return anyone;
-}
-
 void Record(std::string_view kind, std::string_view name) {
     Record(kind, name, nullptr);
 }

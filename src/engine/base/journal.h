@@ -9,9 +9,6 @@
 
 namespace engine::journal {
 
-/// Worth asking before building data that is costly.
-bool listening();
-
 void Record(std::string_view kind, std::string_view name);
 void Record(std::string_view kind, std::string_view name, const nlohmann::json& data);
 

@@ -64,7 +64,7 @@ Interface::Interface(Node& root)
 }
 
 Node& Interface::AddTutorialPoint(EPointType type, Node& parent, Vec2 at) {
-    Node& point = widgets::Group(parent, "TutorialPoint", {.at = at});
+    Node& point = widgets::Group(parent, "Point", {.at = at});
     _tutorial._tutorialPoints.push_back({type, point});
     return point;
 }

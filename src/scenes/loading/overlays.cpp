@@ -12,19 +12,20 @@ namespace {
 
 Node& BuildLoadingOverlay(Node& canvas) {
     Node& overlay = widgets::Cover(canvas, "loadingGo").SetActive(false);
-    overlay.Add<Loop>(Loop::Options{.alpha = {{{0.1f, 0}, {0.55f, 1}}}});
     widgets::Dimmer(overlay, "blocker", 0);
-    overlay.AddChild("backdrop").Add<SpriteRenderer>(Sprite("loading/backdrop"));
+    Node& page = widgets::Cover(overlay, "page");
+    page.Add<Loop>(Loop::Options{.alpha = {{{0.1f, 0}, {0.55f, 1}}}});
+    page.AddChild("backdrop").Add<SpriteRenderer>(Sprite("loading/backdrop"));
 
     constexpr float kHop = 0.72f;
     int place = -1;
     for (const char* snack : {"ui/cup", "ui/burger", "ui/pizza"}) {
         const float x = 250.f * place++;
-        widgets::Picture(overlay, "shadow", {.sprite = "ui/shadow", .at = {x, -70}, .size = {170, 50}});
-        Node& picture = widgets::Picture(overlay, "snack", {.sprite = snack, .at = {x, 20}, .size = {190, 190}}).node();
+        widgets::Picture(page, "shadow", {.sprite = "ui/shadow", .at = {x, -70}, .size = {170, 50}});
+        Node& picture = widgets::Picture(page, "snack", {.sprite = snack, .at = {x, 20}, .size = {190, 190}}).node();
         picture.Add<Loop>(Loop::Hop(kHop, {0, 120}, kHop * (2 - place) / 5));
     }
-    widgets::Label(overlay, "caption",
+    widgets::Label(page, "caption",
                    {.text = "common.one_moment", .at = {0, -190}, .size = {900, 110}, .font = 64, .outlined = true});
     return overlay;
 }
@@ -32,8 +33,9 @@ Node& BuildLoadingOverlay(Node& canvas) {
 /// Nothing shows through it from 0.8 s, when the loading overlay goes, to 1 s, when a scene is changed in place.
 Node& BuildFadeOverlay(Node& canvas) {
     Node& overlay = widgets::Cover(canvas, "fadeGo").SetActive(false);
-    overlay.Add<Loop>(Loop::Options{.alpha = {{{0.4f, 0}, {0.78f, 1}, {1.02f, 1}, {1.3f, 0}}}});
-    widgets::Dimmer(overlay, "veil").SetColor(Rgb(0xFFE3E6));
+    auto& veil = widgets::Dimmer(overlay, "veil");
+    veil.SetColor(Rgb(0xFFE3E6));
+    veil.node().Add<Loop>(Loop::Options{.alpha = {{{0.4f, 0}, {0.78f, 1}, {1.02f, 1}, {1.3f, 0}}}});
     return overlay;
 }
 
