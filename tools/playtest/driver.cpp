@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "engine/base/random.h"
 #include "engine/ui/text.h"
@@ -45,15 +46,12 @@ Vec2 TapPointOf(const Selector& selector) {
 
 /// The first of a selector's matches that shows the same picture as the model, or the first that does not.
 Selector ChooseByPicture(const std::string& choices, const Selector& model, bool alike) {
-    const std::optional<std::string> picture = SpriteOf(model.Get());
     for (int index = 0;; ++index) {
         const Selector choice(fmt::format("{}[{}]", choices, index));
         const Node* node = choice.Find();
         if (!node)
             throw std::runtime_error(fmt::format("No {} is {}like {}", choices, alike ? "" : "un", model.text()));
-        bool shows = false;
-        ForEachActive(node, [&](const Node& part) { shows = shows || (picture && SpriteOf(part) == picture); });
-        if (shows == alike) return choice;
+        if (HasPictureOf(*node, model.Get()) == alike) return choice;
     }
 }
 
@@ -106,6 +104,7 @@ Answer Driver::Run(const std::string& line) try {
     Answer answer{{"ok", true}};
     if (!RunDeviceCommand(command, arguments, answer)) {
         _phone.EnsureRunning();
+        React();
         if (!RunFingerCommand(command, arguments) && !RunGameCommand(command, arguments, answer)) {
             throw std::runtime_error(fmt::format("Unknown command \"{}\"", command));
         }
@@ -138,7 +137,9 @@ bool Driver::RunDeviceCommand(const std::string& command, Arguments& arguments, 
     if (command == "include") {
         Include(arguments.Rest("a file"));
     } else if (command == "if") {
-        If(arguments);
+        If(arguments.Rest("a condition"));
+    } else if (command == "whenever") {
+        _reflexes.push_back(arguments.Rest("a condition"));
     } else if (command == "expect") {
         if (const auto complaint = ReadCondition(_phone, arguments)()) throw std::runtime_error(*complaint);
     } else if (command == "events") {
@@ -220,6 +221,8 @@ bool Driver::RunGameCommand(const std::string& command, Arguments& arguments, An
         _phone.SaveShot(arguments.Rest("a file"));
     } else if (command == "monkey") {
         answer["scenes"] = _monkey.Play(arguments.Number("seconds"));
+    } else if (command == "finish") {
+        _monkey.Finish();
     } else {
         return false;
     }
@@ -239,10 +242,19 @@ void Driver::Until(Arguments& arguments) {
         if (left <= 0) throw std::runtime_error(fmt::format("After {} s: {}", seconds, *complaint));
         for (int frame = 0; frame < stride; ++frame) _phone.Frame();
         _phone.EnsureRunning();
+        React();
     }
 }
 
-void Driver::If(Arguments& arguments) {
+void Driver::React() {
+    // The commands of a reflex set off none themselves.
+    const std::vector<std::string> reflexes = std::exchange(_reflexes, {});
+    for (const std::string& reflex : reflexes) If(reflex);
+    _reflexes = reflexes;
+}
+
+void Driver::If(const std::string& words) {
+    Arguments arguments(words);
     const std::string kind = arguments.Word("a condition");
     Arguments condition(kind + ' ' + arguments.Word("a selector"));
     const std::string command = arguments.Rest("a command");

@@ -31,13 +31,17 @@ private:
     bool RunFingerCommand(const std::string& command, Arguments& arguments);
     bool RunGameCommand(const std::string& command, Arguments& arguments, Answer& answer);
     void Until(Arguments& arguments);
-    void If(Arguments& arguments);
+    void React();
+    /// Takes a condition of two words, and the command to run if it holds.
+    void If(const std::string& words);
     void Include(const std::string& name);
 
     Phone _phone;
     Monkey _monkey;
     /// The scripts that are being run, the innermost last.
     std::vector<std::filesystem::path> _scripts;
+    /// What followed each `whenever`.
+    std::vector<std::string> _reflexes;
 };
 
 }  // namespace playtest

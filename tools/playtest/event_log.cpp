@@ -24,7 +24,7 @@ void EventLog::SetTime(double seconds) {
 
 void EventLog::Add(std::string_view kind, std::string_view name, const nlohmann::json& data) {
     const std::scoped_lock lock(_mutex);
-    _faulted |= kind == "fault";
+    if (kind == "fault" && !_firstFault) _firstFault = name;
     if (_events.size() == kMostKept) _events.pop_front();
     _events.push_back({_time, std::string(kind), std::string(name), data});
 }
@@ -48,9 +48,9 @@ int EventLog::Count(std::string_view kind, std::string_view name) const {
     }));
 }
 
-bool EventLog::faulted() const {
+std::optional<std::string> EventLog::firstFault() const {
     const std::scoped_lock lock(_mutex);
-    return _faulted;
+    return _firstFault;
 }
 
 }  // namespace playtest

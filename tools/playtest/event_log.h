@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/base/console.h"
 #include "engine/base/journal.h"
@@ -21,8 +22,8 @@ public:
     nlohmann::ordered_json Take();
     /// Among those not yet taken. The name "*" stands for any; a line of the log need only contain the name.
     int Count(std::string_view kind, std::string_view name) const;
-    /// Whether there has been a fault, taken or not.
-    bool faulted() const;
+    /// The text of the first fault, taken or not.
+    std::optional<std::string> firstFault() const;
 
 private:
     struct Event {
@@ -37,7 +38,7 @@ private:
     mutable std::mutex _mutex;
     std::deque<Event> _events;
     double _time = 0;
-    bool _faulted = false;
+    std::optional<std::string> _firstFault;
     engine::journal::Listener _listener;
     engine::console::Sink _sink;
 };

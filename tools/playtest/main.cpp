@@ -21,6 +21,8 @@ void AddOptions(CLI::App& commandLine, Settings& settings) {
         settings.now = *now;
     };
     commandLine.add_option_function<std::string>("--now", setNow, "Where the calendar starts")->type_name("TIME");
+    commandLine.add_option("--frames-per-look", settings.framesPerLook, "Makes `until` cheaper, and less exact")
+        ->check(CLI::Range(1, Phone::kFramesPerSecond));
     settings.options.AddTo(commandLine);
 }
 

@@ -130,4 +130,11 @@ std::optional<std::string> SpriteOf(const Node& node) {
     return std::nullopt;
 }
 
+bool HasPictureOf(const Node& node, const Node& model) {
+    const std::optional<std::string> picture = SpriteOf(model);
+    bool found = false;
+    ForEachActive(&node, [&](const Node& part) { found = found || (picture && SpriteOf(part) == picture); });
+    return found;
+}
+
 }  // namespace playtest

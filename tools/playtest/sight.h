@@ -33,5 +33,7 @@ std::vector<Target> Targets();
 /// What its own label reads, or else the first shown one inside it.
 std::optional<std::string> TextOf(const engine::Node& node);
 std::optional<std::string> SpriteOf(const engine::Node& node);
+/// Whether something inside the node has the same picture as the model.
+bool HasPictureOf(const engine::Node& node, const engine::Node& model);
 
 }  // namespace playtest
