@@ -53,7 +53,7 @@ void Play(const fs::path& script, const std::function<void(const Action& step, b
         std::istringstream command(line);
         if (const auto failure = driver.RunScript(command, script)) throw std::runtime_error(*failure);
     }
-    if (driver.phone().events().faulted()) throw std::runtime_error("The game faulted");
+    if (driver.phone().events().firstFault()) throw std::runtime_error("The game faulted");
 }
 
 void MeasureScenes(const fs::path& script) {

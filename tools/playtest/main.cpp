@@ -80,7 +80,7 @@ int main(int argc, char** argv) try {
     }
     if (!phone.hasQuit()) phone.EnsureRunning();
     phone.Quit();
-    return passed && !phone.events().faulted() ? 0 : 1;
+    return passed && !phone.events().firstFault() ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "cooking/draggable.h"
-#include "core/flow/game_config.h"
 #include "livestream/restaurant/dish.h"
 #include "playtest/selector.h"
 
 namespace playtest {
 namespace {
 
+constexpr auto kHome = "Home";
 /// Several times what the longest run takes, with an ad at every turn.
 constexpr int kLongestRun = 900;
 constexpr double kGlance = 0.3;
@@ -40,7 +40,7 @@ const Node* FindBelow(const Node& above, std::string_view name) {
 }
 
 bool AtHome() {
-    const Node* live = scene::Name() == GameConfig::HomeScene ? FindShown("liveButton") : nullptr;
+    const Node* live = scene::Name() == kHome ? FindShown("liveButton") : nullptr;
     return live && TapPoint(*live);
 }
 
@@ -98,7 +98,7 @@ bool Regular::Eat(const Targets& targets) {
     const Node* mouth = Selector("characterMouth").Find();
     const Target* dish =
         Choose(targets, [](const Node& node) { return node.Get<IDraggable>() || node.Get<Restaurant::Dish>(); });
-    if (!mouth || !dish || scene::Name() == GameConfig::HomeScene) return false;
+    if (!mouth || !dish || scene::Name() == kHome) return false;
     const Node* straw = FindBelow(*dish->node, "Tip");
     const Vec2 way = mouth->worldPosition() - (straw ? straw : dish->node)->worldPosition();
     _phone.Press(dish->point);

@@ -13,7 +13,7 @@ int main(int argc, char** argv) try {
     Series series;
     int minutes = 30;
     CLI::App commandLine("Tries to break Snackcast, and prints a line of JSON for each trial.", "stress");
-    commandLine.require_subcommand(1).fallthrough();
+    commandLine.require_subcommand(1)->fallthrough();
     commandLine.add_option("--first", series.first, "The first trial's number, which decides all that happens in it");
     const auto* count = commandLine.add_option("--trials", series.count, "How many: 10, or every kind of damage");
     commandLine.add_option("--jobs", series.jobs, "How many at once")->check(CLI::PositiveNumber);
