@@ -24,14 +24,16 @@ constexpr int kLongestLifeMs = 1500;
 [[noreturn]] void PlayAndTell(const Trial& trial, const fs::path& file, std::size_t lines = 0) try {
     std::ofstream diary(file);
     Progress told;
+    bool begun = false;
     Game game(trial, {.runFrame = [&](const engine::Action& step) {
                   step();
-                  if (ReadProgress() == told) return;
+                  if (!begun || ReadProgress() == told) return;
                   told = ReadProgress();
                   diary << json(told) << std::endl;
                   if (--lines == 0) _exit(0);
               }});
-    game.Vary();
+    if (game.Vary().contains("level")) game.Reopen();  // The game fills in the rest of a made-up save.
+    begun = true;
     for (;;) game.Do("monkey 60");
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
@@ -100,7 +102,9 @@ void Kill(Trial& trial) {
 
     const Progress next = Foretell(trial, saves.size());
     for (const std::string& key : Differences(found, saves.back())) {
-        Require(found.at(key) == next.at(key), fmt::format("{} was {}, and is {}", key, saves.back().at(key), found.at(key)));
+        if (saves.back().at(key).empty()) continue;  // It had yet to be saved for the first time.
+        Require(found.at(key) == next.at(key),
+                fmt::format("{} was {}, and is {}", key, saves.back().at(key), found.at(key)));
     }
 }
 
