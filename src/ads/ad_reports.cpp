@@ -27,7 +27,7 @@ void RecordAd(AdType type, const std::string& placement) {
     if (VantorMain::InitComplete()) Try([&] { VAdLog(type, placement).Send(); });
 }
 
-void ReportImpression(const platform::Mediation::Impression& impression) {
+void OnImpressionDataReadyEvent(const platform::Mediation::Impression& impression) {
     if (!impression.revenue) return;
     Try([&] {
         platform::analytics().LogEvent("ad_impression", {{"ad_platform", "ironSource"},

@@ -12,7 +12,8 @@ namespace ads {
 /// The SDK's record of an ad, if the SDK has started.
 void RecordAd(AdType type, const std::string& placement);
 
-void ReportImpression(const platform::Mediation::Impression& impression);
+/// Tells both services what a mediated ad has earned, if it says.
+void OnImpressionDataReadyEvent(const platform::Mediation::Impression& impression);
 
 /// Tells the analytics service. With a `revenueKey`, the attribution service hears too, with the format under that key.
 void ReportPayment(const platform::MobileAds::Payment& payment, const std::string& format,

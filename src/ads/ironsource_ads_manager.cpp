@@ -70,7 +70,7 @@ void IronsourceAdsManager::InitializeAds() {
                        .metadata = {{"do_not_sell", "false"}, {"is_child_directed", "false"}}});
     if (std::exchange(_hearsService, true)) return;
     mediation().started.Subscribe(this, &IronsourceAdsManager::SdkInitializationCompletedEvent);
-    mediation().impression.Subscribe(this, ads::ReportImpression);
+    mediation().impression.Subscribe(this, ads::OnImpressionDataReadyEvent);
 }
 
 void IronsourceAdsManager::SdkInitializationCompletedEvent() {

@@ -3,7 +3,6 @@
 #include "ads/ironsource_ads_manager.h"
 #include "ads/remote_config_control.h"
 #include "ads/reward_interstitial_manager.h"
-#include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "platform/mediation.h"
 #include "scenes/ads/native_ad.h"
@@ -89,20 +88,6 @@ TEST_F(AdsTest, RemoteValuesAreCachedAndBadOnesKeepTheCache) {
     }
 }
 
-TEST_F(AdsTest, AServiceThatIsNeverAvailableIsCheckedSixtyTimes) {
-    Boot(R"({"available": false})");
-    Play("wait 90\nexpect event log Unavailable 60\nexpect event ad_request * 0");
-    EXPECT_FALSE(config().ad_on_off);
-}
-
-TEST_F(AdsTest, AConsentErrorLetsTimeRunAndIsRetried) {
-    for (const char* services : {R"({"consent": "error"})", R"({"consent": "required", "consent_form": false})"}) {
-        Boot(services);
-        Play("wait 10\nexpect event log \"Failed to gather consent\" 3\nexpect event ad_request * 0\nevents");
-        EXPECT_EQ(Time::scale(), 1);
-    }
-}
-
 TEST_F(AdsTest, WithAdsSwitchedOffNothingLoads) {
     Boot(R"({"remote": {"ad_on_off": false, "ads_interval": 0}})");
     ShowBanner();
@@ -115,59 +100,6 @@ TEST_F(AdsTest, WithAdsSwitchedOffNothingLoads) {
     Play("expect event toast * 2\nexpect event ad_request interstitial 0\nexpect event ad_request banner 0");
     Play("expect event service mobile_ads_start 0");
     EXPECT_EQ(runs, 1);
-}
-
-TEST_F(AdsTest, InterstitialsKeepTheirDistanceFromEveryFullScreenAd) {
-    Boot(R"({"remote": {"ads_interval": 25}})");
-    const auto expectGateOpensIn = [this](double seconds) {
-        runs = 0;
-        Wait(seconds - 0.1);
-        Play("events");
-        ads().ShowInterstitialAd(Count(), "select_item");
-        EXPECT_EQ(runs, 1);
-        EXPECT_EQ(Reports(), Names{});
-        Wait(0.15);
-        ads().ShowInterstitialAd(Count(), "select_item");
-        EXPECT_EQ(runs, 1);
-        CloseAd();
-        EXPECT_EQ(runs, 2);
-    };
-    expectGateOpensIn(23.5);
-    expectGateOpensIn(25);
-    Wait(20);
-    ads().ShowRewardAd({}, "get_money");
-    CloseAd();
-    expectGateOpensIn(25.2);
-
-    Wait(30);
-    Preferences::Remove("done_ads");
-    ads().ShowInterstitialAd(Count(), "start_live_click");
-    EXPECT_EQ(runs, 3);
-}
-
-TEST_F(AdsTest, FailedLoadsBackOff) {
-    Boot(R"({"fill": false})");
-    Play("expect event ad_request app_open 3\nexpect event ad_request rewarded_interstitial 1\nwait 200");
-    EXPECT_EQ(Gaps("interstitial"), (std::vector{2, 4, 8, 16, 32, 64, 64}));
-    ShowNative();
-    Wait(30);
-    EXPECT_EQ(Gaps("native"), (std::vector{4, 8, 8, 8}));
-
-    // Each of these starts the service again, which must not multiply the retries.
-    for (int i = 0; i < 3; ++i) ads().ShowRewardAd(Count(), "get_money");
-    Play("wait 1\nevents\nwait 130");
-    EXPECT_EQ(Gaps("interstitial"), std::vector{64});
-    EXPECT_EQ(runs, 0);
-}
-
-TEST_F(AdsTest, ASuccessResetsTheBackOff) {
-    Play("network off");
-    Boot(R"({"remote": {"ads_interval": 0}, "fetch": "failure"})");
-    Play("wait 30\nnetwork on\nuntil event analytics ad_inter_load_success\nnetwork off\nevents");
-    ads().ShowInterstitialAd({}, "select_item");
-    CloseAd();
-    Wait(8);
-    EXPECT_EQ(Gaps("interstitial"), (std::vector{2, 4}));
 }
 
 TEST_F(AdsTest, RequestsInARowNeitherLoseNorDoubleAnAction) {

@@ -1,6 +1,7 @@
 #include <array>
 #include <climits>
 #include <map>
+#include <thread>
 
 #include "framework/collections/observable_list.h"
 #include "framework/collections/read_only_dictionary.h"
@@ -179,6 +180,25 @@ TEST(ObservableTest, AHandlerMayChangeTheHandlersAndTheList) {
     list.Add("tea");
     list.Add("pizza");
     EXPECT_EQ(heard, "last:tea last:pizza late:pizza ");
+}
+
+TEST(ObservableTest, OtherThreadsMaySubscribeWhileItChanges) {
+    const Entity staying, passing;
+    ObservableValue<int> value;
+    int heard = 0;
+    const auto subscribe = [&] {
+        for (int i = 0; i < 200; ++i) {
+            value.OnValueChanged.Subscribe(staying, [&](int now) { heard += now; });
+            value.OnValueChanged.Subscribe(passing, [&](int now) { heard -= now; });
+            value.OnValueChanged.Unsubscribe(passing);
+        }
+    };
+    {
+        const std::jthread one(subscribe), other(subscribe);
+        for (int i = 0; i < 200; ++i) value.ForceSet(0);
+    }
+    value.SetValue(1);
+    EXPECT_EQ(heard, 400);
 }
 
 TEST(ReadOnlyDictionaryTest, ShowsTheOwnersChangesAndRefusesItsOwn) {

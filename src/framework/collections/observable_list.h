@@ -1,5 +1,6 @@
 // A list that announces each change, once, when it has been made. A handler may subscribe, unsubscribe or change the
-// list again. A bad index throws `std::out_of_range` before anything changes.
+// list again. A bad index throws `std::out_of_range` before anything changes. Other threads may only subscribe and
+// unsubscribe.
 #pragma once
 
 #include <concepts>
@@ -7,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/event.h"
+#include "framework/collections/concurrent_event.h"
 #include "framework/collections/observable_value.h"
 #include "framework/extensions/i_list_extension.h"
 
@@ -19,7 +20,7 @@ public:
     using List = std::vector<T>;
 
     /// With the whole list, and the elements that the change concerned.
-    engine::Event<const List&, const List&> OnListChanged;
+    ConcurrentEvent<const List&, const List&> OnListChanged;
 
     /// Shares the list with the caller, whose own changes to it go unannounced.
     explicit ObservableList(std::shared_ptr<List> initList = std::make_shared<List>()) : _list(std::move(initList)) {}

@@ -1,9 +1,10 @@
-// A value that says when it changes. A handler may subscribe, unsubscribe or change the value again.
+// A value that says when it changes. A handler may subscribe, unsubscribe or change the value again. Other
+// threads may only subscribe and unsubscribe.
 #pragma once
 
 #include <utility>
 
-#include "engine/base/event.h"
+#include "framework/collections/concurrent_event.h"
 
 namespace Framework {
 
@@ -19,7 +20,7 @@ bool IsChange(const T& held, const T& next) {
 template <class T>
 class ObservableValue {
 public:
-    engine::Event<const T&> OnValueChanged;
+    ConcurrentEvent<const T&> OnValueChanged;
 
     explicit ObservableValue(T initValue = T{}) : _value(std::move(initValue)) {}
 

@@ -19,7 +19,7 @@ std::string ConvertTSVTextToJsonListObject(std::string_view tsv);
 void OpenSheet(std::string_view sheetId, std::string_view gridId);
 
 /// Downloads a tab and hands its JSON to `read`, which may refuse it by throwing. Only then does it write the caches
-/// whose paths are not empty. A failure is logged and answers false.
+/// whose paths are not empty. A failure is logged and answers false; a cache that cannot be written is only logged.
 bool Download(std::string_view sheetId, std::string_view gridId, const std::function<void(const std::string&)>& read,
               const std::filesystem::path& tsvCachePath, const std::filesystem::path& jsonCachePath);
 

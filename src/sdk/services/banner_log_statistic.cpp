@@ -1,4 +1,4 @@
-#include "ads/banner_log_statistic.h"
+#include "sdk/services/banner_log_statistic.h"
 
 #include <utility>
 
