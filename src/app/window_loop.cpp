@@ -71,7 +71,7 @@ void RunFrames(App& game, engine::Window& window) {
         if (!minimised && (focused || window.size() != sizeBefore || now - drawn >= kBackgroundRepaint)) {
             window.Draw();
             window.Present();
-            if (std::exchange(drawn, now) == Clock::time_point()) engine::console::Log("The first frame is shown");
+            drawn = now;
         }
 
         due += focused && !minimised ? ShortestFrame(platform::display(), window.vsync()) : kBackgroundFrame;
@@ -87,10 +87,14 @@ void PlayInWindow(const Options& options) {
     const nlohmann::json services = ReadServices(options);
     App game(options, {.seed = std::random_device()()});
     engine::Window window({.title = platform::Application::kProductName, .size = options.size});
+    game.Start(services, {.interactive = true, .graphicsName = window.graphicsName()});
+    window.Draw();
+    window.Present();
+    engine::console::Log("The first frame is shown");
+
+    // These are slow, and can wait until the player has something to look at.
     window.SetIcon(engine::Sprite("ui/burger"));
     const auto speaker = OpenSpeaker(options.verbose);
-
-    game.Start(services, {.interactive = true, .graphicsName = window.graphicsName()});
     RunFrames(game, window);
     game.engine().Quit();
 }

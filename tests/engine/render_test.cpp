@@ -225,6 +225,25 @@ TEST_F(RenderTest, ABakedBackdropFillsAnyWindowAndHidesWhatIsBehindIt) {
     }
 }
 
+TEST_F(RenderTest, ASmallWindowShowsAPageHalvedAndGetsItsDetailBackWhenItGrows) {
+    Show(root(), Sprite("loading/logo"));
+    const auto captureAt = [this](glm::ivec2 size) {
+        window.Resize(size);
+        return window.Capture();
+    };
+    const Screenshot full = captureAt({1080, 1920});
+    const Screenshot half = captureAt({540, 960});
+    EXPECT_TRUE(captureAt({1080, 1920}).pixels == full.pixels);
+
+    float difference = 0;
+    for (int x = 0; x < half.width; ++x) {
+        Color mean(0);
+        for (const int i : {0, 1, 2, 3}) mean += full.At(2 * x + i % 2, 960 + i / 2).color() / 4.f;
+        difference += glm::distance(mean, half.At(x, 480).color()) / half.width;
+    }
+    EXPECT_LT(difference, 0.02f);
+}
+
 TEST_F(RenderTest, AGridOfTilesTakesOneCallForEachSheetAndStaysInOrder) {
     const Sprite tile = Block(kRed, Vec2(0.9f));
     const Sprite icon = Block(kGreen, Vec2(0.5f));

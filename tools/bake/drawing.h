@@ -17,6 +17,8 @@ public:
     std::vector<engine::Pixel> Pixels(const fs::path& cache) const;
 
     std::string atlas() const { return name.substr(0, name.find('/')); }
+    /// Whether it has so few pixels that even a window of half the canvas's size shows them all.
+    bool coarse() const { return size.x < 0.7f * bounds.size().x; }
 
     std::string name;
     /// Its file in the cache, named after all that its pixels depend on.

@@ -60,11 +60,12 @@ void Bake(const fs::path& art, const fs::path& output, const fs::path& cache) {
     }
     std::vector<Page> pages;
     for (const auto& [name, atlas] : atlases) std::ranges::move(Pack(atlas), std::back_inserter(pages));
-    for (const Page& page : pages) inUse.insert(page.file());
+    for (const Page& page : pages) std::ranges::copy(page.files(), std::inserter(inUse, inUse.end()));
 
+    const auto isWritten = [&](const std::string& file) { return exists(output / file); };
     std::vector<nlohmann::json> entries(pages.size());
     InParallel(pages.size(), [&](std::size_t i) {
-        if (!exists(output / pages[i].file())) pages[i].Write(output, cache);
+        if (!std::ranges::all_of(pages[i].files(), isWritten)) pages[i].Write(output, cache);
         entries[i] = pages[i].Describe(cache);
     });
 

@@ -17,7 +17,7 @@ namespace {
 /// One pixel of the smallest mipmap. Drawings start on this grid, and their edges are carried on for one cell all
 /// round, so that no mipmap mixes two of them or fades an edge.
 constexpr int kCell = 1 << engine::Sheet::kMipLevels;
-constexpr int kPageCells = 2048 / kCell - 1;
+constexpr int kPageCells = 4096 / kCell - 1;
 /// Anything larger has a page to itself.
 constexpr int kLargestShared = 1024;
 
@@ -35,12 +35,12 @@ void Place(Page& page, const Drawing& drawing, glm::ivec2 cell) {
 }
 
 /// Nothing unless they all fit.
-std::optional<Page> TryPage(std::span<const Drawing* const> drawings) {
+std::optional<Page> TryPage(std::span<const Drawing* const> drawings, int widthInCells) {
     std::vector<stbrp_rect> rects;
     for (const Drawing* drawing : drawings) rects.push_back({.w = Cells(*drawing).x, .h = Cells(*drawing).y});
     stbrp_context packer;
     std::array<stbrp_node, kPageCells> nodes;
-    stbrp_init_target(&packer, kPageCells, kPageCells, nodes.data(), nodes.size());
+    stbrp_init_target(&packer, widthInCells, kPageCells, nodes.data(), nodes.size());
     if (!stbrp_pack_rects(&packer, rects.data(), rects.size())) return std::nullopt;
 
     Page page;
@@ -48,43 +48,67 @@ std::optional<Page> TryPage(std::span<const Drawing* const> drawings) {
     return page;
 }
 
-/// Takes as many of the drawings as fit, the smallest first. Small ones are drawn many at a time and by turns, which
-/// would take a draw call for each turn if they were on different pages.
-Page FillPage(std::vector<const Drawing*>& waiting) {
-    std::ranges::stable_sort(waiting, {}, [](const Drawing* each) { return each->size.x * each->size.y; });
-    for (std::size_t count = waiting.size();; --count) {
-        if (const std::optional<Page> page = TryPage(std::span(waiting).first(count))) {
-            waiting.erase(waiting.begin(), waiting.begin() + count);
-            return *page;
-        }
+/// One page for all, since every turn from one page to another is a draw call; of the widths that do, the least
+/// wasteful.
+Page SharePage(std::span<const Drawing* const> drawings) {
+    std::optional<Page> best;
+    for (int width = kPageCells / 8; width <= kPageCells; width += kPageCells / 32) {
+        const std::optional<Page> page = TryPage(drawings, width);
+        if (page && (!best || page->size.x * page->size.y < best->size.x * best->size.y)) best = page;
     }
+    if (!best)
+        throw std::runtime_error(fmt::format("The atlas {} outgrows a page: split it", drawings.front()->atlas()));
+    return *best;
 }
 
 bool IsOpaque(const std::vector<engine::Pixel>& pixels) {
     return std::ranges::all_of(pixels, [](engine::Pixel pixel) { return pixel.a == 255; });
 }
 
+/// Each pixel of the result, which is of this `size`, is the mean of four.
+std::vector<engine::Pixel> Halved(const std::vector<engine::Pixel>& pixels, glm::ivec2 size) {
+    using engine::Pixel;
+    std::vector<Pixel> half;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Pixel* lower = &pixels[4 * y * size.x + 2 * x];
+            const Pixel* upper = lower + 2 * size.x;
+            const auto mean = [&](auto channel) {
+                return std::uint8_t(
+                    (lower[0].*channel + lower[1].*channel + upper[0].*channel + upper[1].*channel + 2) / 4);
+            };
+            half.push_back({mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)});
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 std::vector<Page> Pack(const std::vector<const Drawing*>& atlas) {
     std::vector<Page> pages;
-    std::vector<const Drawing*> waiting;
+    // The coarse ones are kept apart, so that a small window can do with the other pages at half their size.
+    std::vector<const Drawing*> fine, coarse;
     for (const Drawing* drawing : atlas) {
         if (std::max(drawing->size.x, drawing->size.y) > kLargestShared) {
             Place(pages.emplace_back(), *drawing, {0, 0});
         } else {
-            waiting.push_back(drawing);
+            (drawing->coarse() ? coarse : fine).push_back(drawing);
         }
     }
-    while (!waiting.empty()) pages.push_back(FillPage(waiting));
+    if (!fine.empty()) pages.push_back(SharePage(fine));
+    if (!coarse.empty()) pages.push_back(SharePage(coarse));
     return pages;
 }
 
-std::string Page::file() const {
+std::vector<std::string> Page::files() const {
     std::string contents = fmt::format("{} {} ", size.x, size.y);
     for (const auto& [drawing, corner] : members)
         contents += fmt::format("{} {} {} ", drawing->cacheFile, corner.x, corner.y);
-    return fmt::format("{}-{}.px", members.front().drawing->atlas(), Hash(contents));
+    std::vector<std::string> files;
+    for (int level = 0; level <= engine::Sheet::kMipLevels; ++level)
+        files.push_back(fmt::format("{}-{}-{}.px", members.front().drawing->atlas(), Hash(contents), level));
+    return files;
 }
 
 void Page::Write(const fs::path& folder, const fs::path& cache) const {
@@ -99,7 +123,11 @@ void Page::Write(const fs::path& folder, const fs::path& cache) const {
             for (int x = -kCell; x < end.x; ++x) to[x] = from[std::clamp(x, 0, own.x - 1)];
         }
     }
-    WritePixelFile(folder / file(), page);
+    for (int level = 0; const std::string& file : files()) {
+        if (level > 0) page = Halved(page, size >> level);
+        WritePixelFile(folder / file, page);
+        ++level;
+    }
 }
 
 nlohmann::json Page::Describe(const fs::path& cache) const {
@@ -116,7 +144,11 @@ nlohmann::json Page::Describe(const fs::path& cache) const {
             sprite["opaque"] = IsOpaque(drawing->Pixels(cache));
         }
     }
-    return {{"file", file()}, {"width", size.x}, {"height", size.y}, {"sprites", sprites}};
+    return {{"files", files()},
+            {"width", size.x},
+            {"height", size.y},
+            {"coarse", members.front().drawing->coarse()},
+            {"sprites", sprites}};
 }
 
 }  // namespace bake

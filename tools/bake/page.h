@@ -14,8 +14,8 @@ struct Page {
         glm::ivec2 corner;
     };
 
-    /// Named after all that is on it.
-    std::string file() const;
+    /// One for each level, named after all that is on the page.
+    std::vector<std::string> files() const;
     void Write(const fs::path& folder, const fs::path& cache) const;
     /// Its entry in the index.
     nlohmann::json Describe(const fs::path& cache) const;

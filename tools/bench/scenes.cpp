@@ -43,23 +43,29 @@ void Print(const SceneFigures& scene) {
                std::ranges::max(scene.updateMs), std::ranges::max(scene.frameMs));
 }
 
-/// Has `frame` run each frame, given the game's step and whether the script is idling.
-void Play(const fs::path& script, const std::function<void(const Action& step, bool idle)>& frame) {
-    bool idle = false;
-    playtest::Driver driver({.runFrame = [&](const Action& step) { frame(step, idle); }});
+/// Runs one frame, given the game's step and a way to ask afterwards whether it was idle.
+using Frame = std::function<void(const Action& step, const std::function<bool()>& wasIdle)>;
+
+void Play(const fs::path& script, const Frame& frame) {
+    bool waiting = false;
+    playtest::Driver driver({});
+    playtest::Phone& phone = driver.phone();
+    phone.settings().runFrame = [&](const Action& step) {
+        frame(step, [&] { return waiting && phone.events().Take().empty(); });
+    };
     std::ifstream lines(script);
     for (std::string line; std::getline(lines, line);) {
-        idle = line.starts_with("wait ");
+        waiting = line.starts_with("wait ");
         std::istringstream command(line);
         if (const auto failure = driver.RunScript(command, script)) throw std::runtime_error(*failure);
     }
-    if (driver.phone().events().firstFault()) throw std::runtime_error("The game faulted");
+    if (const auto fault = phone.events().firstFault()) throw std::runtime_error(*fault);
 }
 
 void MeasureScenes(const fs::path& script) {
     Window window(WindowOptions());
     std::vector<SceneFigures> scenes;
-    Play(script, [&](const Action& step, bool idle) {
+    Play(script, [&](const Action& step, const auto& wasIdle) {
         window.Poll({.takeInput = false});
         const Stopwatch watch;
         const std::size_t before = Allocations();
@@ -76,8 +82,10 @@ void MeasureScenes(const fs::path& script) {
         figures->updateMs.push_back(updateMs);
         figures->frameMs.push_back(frameMs);
         figures->drawCalls = std::max(figures->drawCalls, window.drawCalls());
-        figures->idleFrames += idle;
-        figures->idleAllocations += idle ? allocations : 0;
+        if (wasIdle()) {
+            ++figures->idleFrames;
+            figures->idleAllocations += allocations;
+        }
     });
     std::ranges::for_each(scenes, Print);
 }
@@ -85,7 +93,7 @@ void MeasureScenes(const fs::path& script) {
 double TimesRealTime(const fs::path& script) {
     int frames = 0;
     const Stopwatch watch;
-    Play(script, [&](const Action& step, bool) {
+    Play(script, [&](const Action& step, const auto&) {
         step();
         ++frames;
     });

@@ -2,7 +2,8 @@
 // what starting the game costs beside a bare window, and how fast the script plays when nothing is drawn.
 //
 // A frame counts for the scene that it ends in, so a scene's figures include its building and its first picture.
-// The script's own `wait` lines, unlike those that it includes, are where the game is taken to be idle.
+// Allocations are counted in idle frames: those of the script's own `wait` lines, not of the pieces that it includes,
+// in which nothing sounds or is logged, as when a comment comes or the banner is renewed.
 #pragma once
 
 #include <filesystem>

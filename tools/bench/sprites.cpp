@@ -27,7 +27,7 @@ float Radians(int i, int frame) {
 }
 
 std::shared_ptr<Texture> MakeTexture() {
-    return std::make_shared<Texture>(kSpriteSize, kSpriteSize, Rgb(0xFF7AA8, 0.5f), true);
+    return std::make_shared<Texture>(kSpriteSize, kSpriteSize, Rgb(0xFF7AA8, 0.5f));
 }
 
 Measurement WithEngine(Window& window, const SpritesOptions& options) {
@@ -74,7 +74,7 @@ Measurement Bare(Window& window, const SpritesOptions& options) {
     PrepareBareQuads(options.count);
     const auto texture = MakeTexture();
     GlSheets sheets;
-    sheets.Bind(*texture);
+    sheets.Bind(*texture, true);
 
     std::vector<glm::vec4> vertices;
     return Measure(window, options.frames, [&](int frame) {

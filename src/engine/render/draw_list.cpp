@@ -18,6 +18,12 @@ std::uint64_t SortKey(int group, Sorting sorting, bool isMask) {
            order;
 }
 
+/// Things that lie apart stay in runs of their own, so that each can join the batch that suits it.
+bool Adjoin(const Rect& a, const Rect& b) {
+    constexpr float kGap = 0.05f;
+    return Overlap({a.min - kGap, a.max + kGap}, b);
+}
+
 }  // namespace
 
 void DrawList::Begin(const Rect& view) {
@@ -37,7 +43,8 @@ int DrawList::AddGroup(int parent, Sorting sorting, Masking contents) {
 void DrawList::Add(const Place& place, const Material& material, const Quad& quad, const Rect& bounds) {
     const std::uint64_t key = SortKey(place.group, place.sorting, material.mode == Material::Mode::Mask);
     Run* last = _runs.empty() ? nullptr : &_runs.back();
-    if (last && last->key == key && last->masking == place.masking && last->material == material) {
+    if (last && last->key == key && last->masking == place.masking && last->material == material &&
+        Adjoin(last->bounds, bounds)) {
         last->bounds = Union(last->bounds, bounds);
         ++last->quadCount;
     } else {
@@ -116,7 +123,7 @@ std::uint8_t DrawList::SetBit(Members masks, std::uint8_t taken) {
     return bit;
 }
 
-/// A run joins an earlier batch of its material if it touches nothing that is drawn in between.
+/// A run joins the earliest batch of its material that it can reach without passing anything that it touches.
 void DrawList::Enqueue(const Run& run, Stencil stencil) {
     Material material = run.material;
     material.stencilBits = stencil.bits;
@@ -128,16 +135,14 @@ void DrawList::Enqueue(const Run& run, Stencil stencil) {
 
     const int link = int(_links.size());
     _links.push_back({&run});
+    Chain* earliest = nullptr;
     for (auto chain = _chains.rbegin(); chain != _chains.rend(); ++chain) {
-        if (chain->material == material) {
-            _links[chain->last].next = link;
-            chain->last = link;
-            chain->bounds = Union(chain->bounds, run.bounds);
-            return;
-        }
+        if (chain->material == material) earliest = &*chain;
         if (Touches(*chain, run.bounds)) break;
     }
-    _chains.push_back({material, run.bounds, link, link});
+    if (!earliest) return _chains.push_back({material, run.bounds, link, link});
+    _links[std::exchange(earliest->last, link)].next = link;
+    earliest->bounds = Union(earliest->bounds, run.bounds);
 }
 
 bool DrawList::Touches(const Chain& chain, const Rect& bounds) const {

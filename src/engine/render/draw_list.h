@@ -64,7 +64,7 @@ public:
 private:
     static constexpr int kNone = -1;
 
-    /// Quads that came one after another with the same place and material; or a group within another.
+    /// Quads that came one after another, side by side, with the same place and material; or a group within another.
     struct Run {
         std::uint64_t key = 0;
         Masking masking = Masking::None;

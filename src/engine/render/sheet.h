@@ -11,8 +11,9 @@
 
 namespace engine {
 
+/// Without initialisers, so that millions of them can be cleared and copied as plain bytes.
 struct Pixel {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    std::uint8_t r, g, b, a;
 
     static Pixel From(Color color) {
         const Color bytes = glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f;
@@ -33,24 +34,27 @@ public:
     /// Baked drawings are spaced so that they stay apart in this many halvings.
     static constexpr int kMipLevels = 3;
 
-    Sheet(int width, int height, bool mipmaps) : _width(width), _height(height), _mipmaps(mipmaps) {}
+    Sheet(int width, int height) : _width(width), _height(height) {}
     virtual ~Sheet() = default;
 
     int width() const { return _width; }
     int height() const { return _height; }
-    bool mipmaps() const { return _mipmaps; }
 
     // For the back end.
 
-    /// Fills `pixels` with the whole sheet, or with an area that has changed, premultiplied.
-    virtual void Read(PixelRect area, std::span<Pixel> pixels) const = 0;
+    /// The sheet itself is level 0, and each further level is half as wide and high as the one before.
+    virtual int levels() const { return 1; }
+    /// The largest level that a window of at most half the canvas's size has a use for.
+    virtual int levelAtHalfSize() const { return 0; }
+    PixelRect AllOf(int level) const { return {0, 0, _width >> level, _height >> level}; }
+    /// Fills `pixels` with a whole level, or with an area that has changed, premultiplied.
+    virtual void Read(int level, PixelRect area, std::span<Pixel> pixels) const = 0;
     /// What was painted since the last call.
     virtual PixelRect TakeChanges() { return {}; }
 
 private:
     int _width;
     int _height;
-    bool _mipmaps;
 };
 
 }  // namespace engine

@@ -12,17 +12,25 @@
 namespace engine {
 namespace {
 
-/// A baked page. Its pixels stay on disk until the back end asks for them.
+/// A baked page. Its pixels stay on disk, in a file for each level, until the back end asks for them.
 class Page final : public Sheet {
 public:
-    Page(const std::string& file, int width, int height) : Sheet(width, height, true), _asset("atlases/" + file) {}
+    explicit Page(const nlohmann::json& json)
+        : Sheet(json.at("width"), json.at("height")),
+          _files(json.at("files").get<std::vector<std::string>>()),
+          _coarse(json.at("coarse")) {}
 
-    void Read(PixelRect, std::span<Pixel> pixels) const override {
-        if (!ReadPixelFile(assets::Path(_asset), pixels)) throw AssetError(fmt::format("Damaged asset: {}", _asset));
+    int levels() const override { return int(_files.size()); }
+    int levelAtHalfSize() const override { return _coarse ? 0 : 1; }
+
+    void Read(int level, PixelRect, std::span<Pixel> pixels) const override {
+        const std::string asset = "atlases/" + _files.at(level);
+        if (!ReadPixelFile(assets::Path(asset), pixels)) throw AssetError(fmt::format("Damaged asset: {}", asset));
     }
 
 private:
-    std::string _asset;
+    std::vector<std::string> _files;
+    bool _coarse;
 };
 
 using Index = std::map<std::string, Sprite, std::less<>>;
@@ -49,7 +57,7 @@ Index ReadIndex() {
     Index index;
     assets::ReadJson("atlases/index.json", [&](const nlohmann::json& root) {
         assets::ReadEach(root, "pages", [&](const nlohmann::json& entry) {
-            const auto page = std::make_shared<Page>(entry.at("file"), entry.at("width"), entry.at("height"));
+            const auto page = std::make_shared<Page>(entry);
             for (const nlohmann::json& json : entry.at("sprites")) {
                 const Sprite sprite(ReadPicture(json, page));
                 index.emplace(sprite.name(), sprite);

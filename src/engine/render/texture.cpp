@@ -26,8 +26,8 @@ Pixel Premultiplied(Pixel pixel) {
 
 }  // namespace
 
-Texture::Texture(int width, int height, Color fill, bool mipmaps)
-    : Sheet(width, height, mipmaps), _pixels(Area(width, height), Pixel::From(fill)) {}
+Texture::Texture(int width, int height, Color fill)
+    : Sheet(width, height), _pixels(Area(width, height), Pixel::From(fill)) {}
 
 Color Texture::GetPixel(int x, int y) const {
     Check({x, y, 1, 1});
@@ -61,7 +61,7 @@ void Texture::Write(PixelRect area, std::span<const Pixel> pixels) {
     _changed = Union(_changed, area);
 }
 
-void Texture::Read(PixelRect area, std::span<Pixel> pixels) const {
+void Texture::Read(int, PixelRect area, std::span<Pixel> pixels) const {
     for (int row = 0; row < area.height; ++row) {
         const Pixel* from = &_pixels[(area.y + row) * width() + area.x];
         std::transform(from, from + area.width, &pixels[row * area.width], Premultiplied);

@@ -13,8 +13,7 @@ namespace engine {
 
 class Texture final : public Sheet {
 public:
-    /// Mipmaps are for a texture that is shown much reduced; they are made anew in each frame that changes it.
-    Texture(int width, int height, Color fill = Color(0), bool mipmaps = false);
+    Texture(int width, int height, Color fill = Color(0));
 
     // Outside the texture, all of these throw.
 
@@ -26,7 +25,7 @@ public:
     /// Replaces an area, row by row.
     void Write(PixelRect area, std::span<const Pixel> pixels);
 
-    void Read(PixelRect area, std::span<Pixel> pixels) const override;
+    void Read(int level, PixelRect area, std::span<Pixel> pixels) const override;
     PixelRect TakeChanges() override;
 
 private:

@@ -2,11 +2,13 @@
 
 #include <SDL_ttf.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
 
 #include <memory>
 #include <unordered_map>
 
 #include "engine/base/assets.h"
+#include "engine/storage/descriptor.h"
 
 namespace engine::font {
 namespace {
@@ -19,29 +21,41 @@ struct Library {
     ~Library() { TTF_Quit(); }
 };
 
-using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-
-Font Open(std::string_view file) {
-    static const Library library;
-    const auto path = assets::Path(file);
-    Font font(TTF_OpenFont(path.c_str(), kMeasuringSize), TTF_CloseFont);
-    if (!font) throw AssetError(fmt::format("{}: {}", path.string(), TTF_GetError()));
-    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-    return font;
+/// The library seeks all over a font for each glyph, which in a file takes several times as long as the drawing.
+/// The mapping stays for as long as the process.
+SDL_RWops* MapIntoMemory(const std::filesystem::path& path) {
+    const std::size_t size = file_size(path);
+    const void* bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, Descriptor(path, O_RDONLY).number(), 0);
+    return SDL_RWFromConstMem(bytes == MAP_FAILED ? nullptr : bytes, static_cast<int>(size));
 }
 
 struct Face {
-    explicit Face(std::string_view file) : measuring(Open(file)), drawing(Open(file)) {}
+    explicit Face(std::string_view file) {
+        static const Library library;
+        const auto path = assets::Path(file);
+        font.reset(TTF_OpenFontRW(MapIntoMemory(path), true, kMeasuringSize));
+        if (!font) throw AssetError(fmt::format("{}: {}", path.string(), TTF_GetError()));
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    }
 
-    Font measuring;
-    Font drawing;
+    /// Without an outline.
+    TTF_Font* AtSize(int pixelsPerEm) {
+        TTF_SetFontOutline(font.get(), 0);
+        TTF_SetFontSize(font.get(), pixelsPerEm);
+        return font.get();
+    }
+
+    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font{nullptr, TTF_CloseFont};
     std::unordered_map<char32_t, float> advances;
 };
 
 Face& FaceOf(Weight weight) {
-    static Face black("fonts/Mplus2-Black.otf");
+    if (weight == Weight::Black) {
+        static Face black("fonts/Mplus2-Black.otf");
+        return black;
+    }
     static Face bold("fonts/Mplus2-Bold.otf");
-    return weight == Weight::Black ? black : bold;
+    return bold;
 }
 
 std::uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
@@ -70,7 +84,7 @@ Bitmap Crop(const SDL_Surface& surface, glm::ivec2 pen) {
 }  // namespace
 
 bool HasGlyph(Weight weight, char32_t character) {
-    return TTF_GlyphIsProvided32(FaceOf(weight).measuring.get(), character) != 0;
+    return TTF_GlyphIsProvided32(FaceOf(weight).font.get(), character) != 0;
 }
 
 float Advance(Weight weight, char32_t character) {
@@ -78,16 +92,14 @@ float Advance(Weight weight, char32_t character) {
     const auto [known, isNew] = face.advances.try_emplace(character);
     if (isNew) {
         int advance = 0;
-        TTF_GlyphMetrics32(face.measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        TTF_GlyphMetrics32(face.AtSize(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
         known->second = static_cast<float>(advance) / kMeasuringSize;
     }
     return known->second;
 }
 
 Bitmap Rasterize(Weight weight, char32_t character, int pixelsPerEm, int outline) {
-    TTF_Font* font = FaceOf(weight).drawing.get();
-    TTF_SetFontOutline(font, 0);
-    TTF_SetFontSize(font, pixelsPerEm);
+    TTF_Font* font = FaceOf(weight).AtSize(pixelsPerEm);
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);

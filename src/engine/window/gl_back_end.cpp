@@ -30,7 +30,19 @@ constexpr const char* kVertexShader = R"(#version 300 es
 /// Never enabled as an array, so one value serves all vertices of all programs.
 constexpr GLuint kHalfViewAttribute = 3;
 
-/// `statements` make `result` from `texel` and `tint`.
+/// They make `result` from `texel` and `tint`.
+std::string_view StatementsFor(Material::Mode mode) {
+    switch (mode) {
+        case Material::Mode::Mask: return "if (texel.a < 0.5) discard; result = texel;";
+        case Material::Mode::Grey:
+            return "result = texel * tint;"
+                   "result.rgb = vec3(dot(result.rgb, vec3(0.26, 0.5, 0.1)) + 0.14 * result.a);";
+        default: return "result = texel * tint;";
+    }
+}
+
+/// Sharpening leans toward the larger mipmap. That costs a software rasteriser dearly, so it is left out at half the
+/// canvas's size, where the first mipmap fits pixel for pixel.
 GLuint BuildProgram(bool sharpened, std::string_view statements) {
     constexpr std::string_view kFragmentShader = R"(#version 300 es
         precision highp float;
@@ -80,13 +92,6 @@ GLuint BuildGlProgram(const char* vertexShader, const char* fragmentShader) {
     return program;
 }
 
-GlBackEnd::Programs::Programs(bool sharpened)
-    : plain(BuildProgram(sharpened, "result = texel * tint;")),
-      grey(BuildProgram(sharpened,
-                        "result = texel * tint;"
-                        "result.rgb = vec3(dot(result.rgb, vec3(0.26, 0.5, 0.1)) + 0.14 * result.a);")),
-      mask(BuildProgram(sharpened, "if (texel.a < 0.5) discard; result = texel;")) {}
-
 GlBackEnd::GlBackEnd() {
     GLuint buffers[2];
     glGenBuffers(2, buffers);
@@ -111,9 +116,10 @@ void GlBackEnd::Draw(const DrawList& list, glm::ivec2 screenSize, bool newScene)
 
     glVertexAttrib2f(kHalfViewAttribute, list.view().max.x, list.view().max.y);
     SendQuads(list.quads());
-    const bool halfSize = Camera::screenPixelsPerUnit() == kPixelsPerUnit / 2;
+    const float zoom = Camera::screenPixelsPerUnit() / kPixelsPerUnit;
     for (const Batch& batch : list.batches()) {
-        Apply(batch.material, halfSize ? _quick : _sharpened);
+        _sheets.Bind(*batch.material.sheet, zoom <= 0.5f);
+        Apply(batch.material, zoom != 0.5f);
         Scissor(batch.material.clip, list.view(), screenSize);
         glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstQuad * 6 * sizeof(GLuint)));
@@ -132,11 +138,13 @@ void GlBackEnd::SendQuads(std::span<const Quad> quads) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
 }
 
-void GlBackEnd::Apply(const Material& material, const Programs& programs) {
+void GlBackEnd::Apply(const Material& material, bool sharpened) {
     using enum Material::Mode;
     const bool isMask = material.mode == Mask;
-    _sheets.Bind(*material.sheet);
-    glUseProgram(isMask ? programs.mask : material.mode == Grey ? programs.grey : programs.plain);
+    const std::string_view statements = StatementsFor(material.mode);
+    GLuint& program = _programs[{statements, sharpened}];
+    if (program == 0) program = BuildProgram(sharpened, statements);
+    glUseProgram(program);
     Switch(GL_BLEND, material.mode == Blend || material.mode == Grey);
     glColorMask(!isMask, !isMask, !isMask, !isMask);
 

@@ -14,18 +14,11 @@ public:
     void Draw(const DrawList& list, glm::ivec2 screenSize, bool newScene);
 
 private:
-    struct Programs {
-        explicit Programs(bool sharpened);
-        GLuint plain, grey, mask;
-    };
-
     void SendQuads(std::span<const Quad> quads);
-    void Apply(const Material& material, const Programs& programs);
+    void Apply(const Material& material, bool sharpened);
 
-    /// These lean toward the larger mipmap. That costs a software rasteriser dearly, so it is left out at half the
-    /// canvas's size, where the first mipmap fits pixel for pixel.
-    Programs _sharpened{true};
-    Programs _quick{false};
+    /// By their statements and whether they sharpen. Each is built when it is first needed.
+    std::map<std::pair<std::string_view, bool>, GLuint> _programs;
     std::size_t _indexedQuads = 0;
     GlSheets _sheets;
 };

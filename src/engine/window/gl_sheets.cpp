@@ -1,23 +1,16 @@
 #include "engine/window/gl_sheets.h"
 
-#include <algorithm>
-#include <bit>
-
 namespace engine {
 namespace {
 
-constexpr std::size_t kUsualPage = 2048 * 2048;
-
-GLuint CreateTexture(const Sheet& sheet) {
-    const int possible = std::bit_width(unsigned(std::max(sheet.width(), sheet.height())));
-    const int levels = sheet.mipmaps() ? std::min(1 + Sheet::kMipLevels, possible) : 1;
+GLuint CreateTexture(PixelRect size, int levels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, sheet.width(), sheet.height());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.width, size.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     // One level, not a blend of two: it is sharper, and half the work for a software rasteriser.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sheet.mipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
@@ -25,27 +18,29 @@ GLuint CreateTexture(const Sheet& sheet) {
 
 }  // namespace
 
-void GlSheets::Bind(Sheet& sheet) {
+void GlSheets::Bind(Sheet& sheet, bool smallWindow) {
     Entry& entry = _entries[&sheet];
     entry.drawnInScene = true;
-    PixelRect stale = sheet.TakeChanges();
-    if (entry.texture == 0) {
-        entry.texture = CreateTexture(sheet);
-        entry.sheet = sheet.weak_from_this();
-        stale = {0, 0, sheet.width(), sheet.height()};
+    const PixelRect changed = sheet.TakeChanges();
+    const int first = smallWindow ? sheet.levelAtHalfSize() : 0;
+    if (entry.texture != 0 && entry.firstLevel == first) {
+        glBindTexture(GL_TEXTURE_2D, entry.texture);
+        if (!changed.empty()) Upload(sheet, 0, 0, changed);
+        return;
     }
-    glBindTexture(GL_TEXTURE_2D, entry.texture);
-    if (!stale.empty()) Upload(sheet, stale);
+    glDeleteTextures(1, &entry.texture);
+    entry.texture = CreateTexture(sheet.AllOf(first), sheet.levels() - first);
+    entry.firstLevel = first;
+    entry.sheet = sheet.weak_from_this();
+    for (int level = first; level < sheet.levels(); ++level) Upload(sheet, level, first, sheet.AllOf(level));
 }
 
-void GlSheets::Upload(const Sheet& sheet, PixelRect area) {
+void GlSheets::Upload(const Sheet& sheet, int level, int firstLevel, PixelRect area) {
     const std::size_t count = std::size_t(area.width) * area.height;
-    _staging.reserve(kUsualPage);
-    if (_staging.size() < count) _staging.resize(count);
-    sheet.Read(area, {_staging.data(), count});
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    _staging.data());
-    if (sheet.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    if (_staging.size() < count) _staging = std::vector<Pixel>(count);
+    sheet.Read(level, area, {_staging.data(), count});
+    glTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, area.x, area.y, area.width, area.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, _staging.data());
 }
 
 void GlSheets::Sweep(bool newScene) {

@@ -12,19 +12,21 @@ namespace engine {
 /// Needs a current context, which frees whatever is left when it goes.
 class GlSheets {
 public:
-    /// Binds the sheet, up to date.
-    void Bind(Sheet& sheet);
+    /// Binds the sheet, up to date. A small window, of at most half the canvas's size, gets it without the levels that
+    /// it would not show: that is a quarter of the memory, and of the time to load.
+    void Bind(Sheet& sheet, bool smallWindow);
     /// Frees the sheets that are gone. With a new scene, also those that the last scene never drew.
     void Sweep(bool newScene);
 
 private:
     struct Entry {
         GLuint texture = 0;
+        int firstLevel = 0;
         std::weak_ptr<Sheet> sheet;
         bool drawnInScene = false;
     };
 
-    void Upload(const Sheet& sheet, PixelRect area);
+    void Upload(const Sheet& sheet, int level, int firstLevel, PixelRect area);
 
     std::map<const Sheet*, Entry> _entries;
     std::vector<Pixel> _staging;

@@ -184,14 +184,14 @@ void Window::SetIcon(const Sprite& sprite) {
     if (_parts->hidden || !sprite) return;
     const Picture& picture = sprite.picture();
     const Sheet& sheet = *picture.sheet;
-    std::vector<Pixel> pixels(sheet.width() * sheet.height());
-    sheet.Read({0, 0, sheet.width(), sheet.height()}, pixels);
+    const PixelRect all = sheet.AllOf(sheet.levelAtHalfSize());
+    std::vector<Pixel> pixels(all.width * all.height);
+    sheet.Read(sheet.levelAtHalfSize(), all, pixels);
 
-    const Vec2 sheetSize(sheet.width(), sheet.height());
+    const Vec2 sheetSize(all.width, all.height);
     const glm::ivec2 corner = glm::round(picture.uv.min * sheetSize);
     const glm::ivec2 size = glm::round(picture.uv.size() * sheetSize);
-    SDL_SetWindowIcon(_parts->window.get(),
-                      ToSurface(pixels, sheet.width(), {corner.x, corner.y, size.x, size.y}).get());
+    SDL_SetWindowIcon(_parts->window.get(), ToSurface(pixels, all.width, {corner.x, corner.y, size.x, size.y}).get());
 }
 
 bool Window::vsync() const {

@@ -27,17 +27,26 @@ bool IsOnThisMachine(const std::string& host) {
     return host.find("//127.") != std::string::npos || host.find("//localhost") != std::string::npos;
 }
 
-}  // namespace
-
-Reachability DesktopNetwork::reachability() const {
-    if (!_on) return Reachability::NotReachable;
-    if (!_followInterfaces) return Reachability::LocalArea;
+bool IsConnected() {
     const bool loopbackWillDo = IsOnThisMachine(analyticsHost()) || IsOnThisMachine(configHost());
     bool connected = false;
     ForEachAddress([&](const sockaddr& address, bool loopback) {
         connected |= (address.sa_family == AF_INET || address.sa_family == AF_INET6) && (!loopback || loopbackWillDo);
     });
-    return connected ? Reachability::LocalArea : Reachability::NotReachable;
+    return connected;
+}
+
+}  // namespace
+
+Reachability DesktopNetwork::reachability() const {
+    if (!_on) return Reachability::NotReachable;
+    if (!_followInterfaces) return Reachability::LocalArea;
+    const std::scoped_lock lock(_mutex);
+    if (const auto now = engine::Calendar::Now(); abs(now - _checked) >= std::chrono::seconds(1)) {
+        _checked = now;
+        _connected = IsConnected();
+    }
+    return _connected ? Reachability::LocalArea : Reachability::NotReachable;
 }
 
 std::vector<std::string> DesktopNetwork::LocalAddresses() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
+#include "engine/base/time.h"
 #include "platform/network.h"
 
 namespace platform::desktop {
@@ -19,6 +21,10 @@ public:
 private:
     bool _followInterfaces;
     std::atomic<bool> _on = true;
+    /// The game asks in every frame, and listing the interfaces is slow, so an answer is kept for a moment.
+    mutable std::mutex _mutex;
+    mutable engine::Calendar::Instant _checked;
+    mutable bool _connected = false;
 };
 
 }  // namespace platform::desktop

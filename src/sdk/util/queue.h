@@ -2,9 +2,9 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sdk {
@@ -26,7 +26,7 @@ public:
         const std::scoped_lock lock(_mutex);
         if (_items.empty()) return std::nullopt;
         T head = std::move(_items.front());
-        _items.pop_front();
+        _items.erase(_items.begin());
         return head;
     }
 
@@ -39,19 +39,18 @@ public:
     /// Empties the queue and returns what it held.
     std::vector<T> Clear() {
         const std::scoped_lock lock(_mutex);
-        std::vector<T> items(_items.begin(), _items.end());
-        _items.clear();
-        return items;
+        return std::exchange(_items, {});
     }
 
     std::vector<T> Snapshot() const {
         const std::scoped_lock lock(_mutex);
-        return {_items.begin(), _items.end()};
+        return _items;
     }
 
 protected:
     mutable std::mutex _mutex;
-    std::deque<T> _items;
+    /// The queues are short and one of them turns in every frame, for which a deque would keep allocating.
+    std::vector<T> _items;
 };
 
 /// Drops its oldest items to make room. It trims before it appends, so it holds `maxSize` and one more.
@@ -62,7 +61,7 @@ public:
 
     void Enqueue(T item) {
         const std::scoped_lock lock(this->_mutex);
-        while (this->_items.size() > _maxSize) this->_items.pop_front();
+        while (this->_items.size() > _maxSize) this->_items.erase(this->_items.begin());
         this->_items.push_back(std::move(item));
     }
 
