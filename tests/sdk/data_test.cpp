@@ -60,6 +60,12 @@ TEST_F(SdkData, ADamagedValueCountsAsNone) {
     ExpectHas(Queued()[0], R"({"installDay$": "2027-03-10"})");
 }
 
+TEST_F(SdkData, ACounterAtItsLimitStaysThere) {
+    constexpr int kLimit = std::numeric_limits<int>::max();
+    pool().Save("n", kLimit);
+    EXPECT_EQ(pool().Increase("n", 1), kLimit);
+}
+
 TEST_F(SdkData, ThreadsLoseNoIncrement) {
     const auto count = [] {
         for (int i = 0; i < 1000; ++i) pool().Increase("n", 1);

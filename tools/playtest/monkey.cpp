@@ -3,10 +3,29 @@
 #include <algorithm>
 
 #include "engine/scene/camera.h"
+#include "engine/ui/pointer.h"
+#include "framework/extensions/string_extension.h"
 
 namespace playtest {
+namespace {
 
 using namespace engine;
+
+bool InWorld(const Target& target) {
+    return !target.node->Get<PointerHandler>();
+}
+
+/// With even odds the monkey would spend its life among the settings, the ads and the pearls.
+double Appeal(const Target& target, std::ptrdiff_t worldTargets) {
+    const auto called = [&](std::string_view part) {
+        return Framework::StringExtension::Contains(target.node->name(), part, true);
+    };
+    if (InWorld(target)) return 1.0 / worldTargets;
+    if (called("close")) return 4;
+    return called("setting") || target.node->IsInside(scene::DeviceRoot()) ? 0.1 : 1;
+}
+
+}  // namespace
 
 std::vector<std::string> Monkey::Play(double seconds) {
     std::vector<std::string> scenes;
@@ -77,11 +96,12 @@ void Monkey::UseKeys() {
 }
 
 Vec2 Monkey::PickPoint() {
-    if (!_phone.hasQuit() && Roll() < 0.85f) {
-        if (const std::vector<Target> targets = Targets(); !targets.empty())
-            return targets[_dice() % targets.size()].point;
-    }
-    return Camera::view().At({Roll(), Roll()});
+    const std::vector<Target> targets = !_phone.hasQuit() && Roll() < 0.85f ? Targets() : std::vector<Target>();
+    if (targets.empty()) return Camera::view().At({Roll(), Roll()});
+    const auto worldTargets = std::ranges::count_if(targets, InWorld);
+    std::vector<double> odds;
+    for (const Target& target : targets) odds.push_back(Appeal(target, worldTargets));
+    return targets[std::discrete_distribution<std::size_t>(odds.begin(), odds.end())(_dice)].point;
 }
 
 float Monkey::Roll(float min, float max) {

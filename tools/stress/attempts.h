@@ -17,8 +17,8 @@ void Starve(Trial& trial);
 /// Every file of a well-used save, cut short, with bits flipped, and with each of its values made extreme.
 class Damages {
 public:
-    /// Plays for that save.
-    Damages();
+    /// Plays for that save. Keeps the damages whose file or description has the text `only` in it.
+    explicit Damages(const std::string& only);
 
     std::size_t size() const { return _damages.size(); }
     /// The game must say what it cannot read, be playable, and keep the rest.

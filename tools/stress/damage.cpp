@@ -24,7 +24,15 @@ std::vector<json> ExtremesLike(const json& value) {
     if (value.is_array()) return {json::array(), json::array({999, -1, 999}), nullptr};
     if (value.is_object()) return {json::object(), json{{"999", INT_MAX}}, nullptr};
     if (value.is_boolean()) return {!value.get<bool>(), nullptr};
-    return {"", "-1", "9223372036854775807", "0001-01-01T00:00:00", "9999-12-31T23:59:59", std::string(3000, 'W'), 7};
+    return {"",
+            "-1",
+            std::to_string(INT_MAX),
+            std::to_string(LLONG_MAX),
+            std::to_string(LLONG_MIN),
+            "0001-01-01T00:00:00",
+            "9999-12-31T23:59:59",
+            std::string(3000, 'W'),
+            7};
 }
 
 json ParseOrNull(const std::string& text) {
@@ -32,8 +40,9 @@ json ParseOrNull(const std::string& text) {
     return parsed.is_structured() ? parsed : json();
 }
 
-json DecodeOrNull(const std::string& text) try { return ParseOrNull(engine::DecodeBase64(text)); } catch (
-    const std::exception&) {
+json DecodeOrNull(const std::string& text) try {
+    return ParseOrNull(engine::DecodeBase64(text));
+} catch (const std::exception&) {
     return nullptr;
 }
 
@@ -61,7 +70,7 @@ void ForEachExtreme(const json& value, const std::string& where, const Changed& 
 
 }  // namespace
 
-Damages::Damages() {
+Damages::Damages(const std::string& only) {
     Game game({.number = 1, .folder = _sound.path()});
     game.Do(R"(record DataUser {"CompletedTutorial": true, "Money": 9000})");
     game.Do(R"(pref profile_data {"Level": 3})");
@@ -74,6 +83,10 @@ Damages::Damages() {
     }
     std::ranges::sort(files);
     for (const fs::path& file : files) AddDamagesOf(file);
+    std::erase_if(_damages, [&](const Damage& each) {
+        return (each.file.string() + ' ' + each.what).find(only) == std::string::npos;
+    });
+    Require(!_damages.empty(), "There is no such damage");
 }
 
 void Damages::AddDamagesOf(const fs::path& file) {
@@ -93,8 +106,9 @@ void Damages::AddDamagesOf(const fs::path& file) {
         _damages.back().bytes[bit / 8] ^= static_cast<char>(1 << bit % 8);
     }
     if (file == "prefs.previous.json") return;  // It is read as prefs.json is, and only when that fails.
-    ForEachExtreme(values, "",
-                   [&](const std::string& what, const json& whole) { _damages.push_back({file, what, whole.dump()}); });
+    ForEachExtreme(values, "", [&](const std::string& what, const json& whole) {
+        _damages.push_back({file, what, whole.dump()});
+    });
 }
 
 void Damages::Inflict(Trial& trial) const {

@@ -12,6 +12,7 @@ int main(int argc, char** argv) try {
 
     Series series;
     int minutes = 30;
+    std::string only;
     CLI::App commandLine("Tries to break Snackcast, and prints a line of JSON for each trial.", "stress");
     commandLine.require_subcommand(1)->fallthrough();
     commandLine.add_option("--first", series.first, "The first trial's number, which decides all that happens in it");
@@ -21,7 +22,8 @@ int main(int argc, char** argv) try {
     monkey->add_option("--minutes", minutes, "Game time in each trial")->capture_default_str();
     const auto* kill = commandLine.add_subcommand("kill", "Kills at random moments, every other one during a save");
     const auto* disk = commandLine.add_subcommand("disk", "A full disk, and a read-only data folder");
-    commandLine.add_subcommand("damage", "Each saved file cut short, with bits flipped, and with extreme values");
+    commandLine.add_subcommand("damage", "Each saved file cut short, with bits flipped, and with extreme values")
+        ->add_option("--only", only, "Only where the file's name or the damage has this text in it");
     if (const std::optional<int> status = app::Parse(commandLine, argc, argv)) return *status;
 
     int failed = 0;
@@ -30,7 +32,7 @@ int main(int argc, char** argv) try {
     } else if (*kill || *disk) {
         failed = RunSeries(series, *kill ? Kill : Starve);
     } else {
-        const Damages damages;
+        const Damages damages(only);
         if (!*count) series.count = damages.size();
         failed = RunSeries(series, [&](Trial& trial) { damages.Inflict(trial); });
     }

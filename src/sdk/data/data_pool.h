@@ -83,10 +83,13 @@ public:
         return outcome;
     }
 
-    /// Adds to a counter that starts at 0, and returns the sum.
+    /// Adds to a counter, and returns the sum. One that would overflow stays as it is.
     template <class T>
-    T Increase(const std::string& key, T amount) {
-        return *Compute<T>(key, [&](std::optional<T> old) { return old.value_or(0) + amount; });
+    T Increase(const std::string& key, T amount, T start = 0) {
+        return *Compute<T>(key, [&](std::optional<T> old) {
+            T sum;
+            return __builtin_add_overflow(old.value_or(start), amount, &sum) ? old.value_or(start) : sum;
+        });
     }
 
     /// Writes the file, unless it is up to date.

@@ -23,8 +23,7 @@ constexpr std::string_view kUnusedFields[] = {"adjustID",       "adjustTrackerTo
                                               "adjustCostType", "adjustCostAmount",   "adjustCostCurrency"};
 
 int NextApiId(std::string_view className) {
-    return *VDataPool::Instance().Compute<int>(fmt::format("{}app_id", className),
-                                               [](std::optional<int> last) { return last ? *last + 1 : 0; });
+    return VDataPool::Instance().Increase(fmt::format("{}app_id", className), 1, -1);  // The first is 0.
 }
 
 }  // namespace
