@@ -41,5 +41,11 @@ foreach(script ${scripts})
     set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT 1200)
 endforeach()
 
+# A taste of what `stress` does at length.
+add_test(NAME stress.kill COMMAND stress kill --trials 2)
+add_test(NAME stress.disk COMMAND stress disk --first 3 --trials 2)
+add_test(NAME stress.damage COMMAND stress damage --only "/Level = 2000000000")
+set_tests_properties(stress.kill stress.disk stress.damage PROPERTIES LABELS stress TIMEOUT 1200)
+
 add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/app/command_line.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(command_line PROPERTIES TIMEOUT 600)

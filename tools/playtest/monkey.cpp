@@ -37,31 +37,44 @@ std::vector<std::string> Monkey::Play(double seconds) {
     look();
     for (std::int64_t left = Phone::FramesIn(seconds); left > 0; look()) {
         const std::int64_t before = _phone.frame();
-        if (Roll() < 0.12f) _careless = !_careless;
+        if (Roll() < 0.12f) ChangeMood();
         _careless ? Act() : _regular.Act();
         left -= _phone.frame() - before;
     }
+    _phone.SetLag(1);
     return scenes;
+}
+
+void Monkey::ChangeMood() {
+    _careless = !_careless;
+    _phone.SetLag(Roll() < 0.15f ? Roll(1, 30) : 1);
 }
 
 void Monkey::Act() {
     const float choice = Roll();
-    if (choice < 0.5f) {
+    if (choice < 0.45f) {
         _phone.Tap(PickPoint());
+    } else if (choice < 0.55f) {
+        Drum();
     } else if (choice < 0.75f) {
         // Twice on one thing, or on two things that are offered at once.
         const Vec2 first = PickPoint(), second = Roll() < 0.5f ? first : PickPoint();
         _phone.Tap(first);
         _phone.Wait(Roll(0, 0.15f));
         _phone.Tap(second);
-    } else if (choice < 0.94f) {
+    } else if (choice < 0.93f) {
         Drag();
-    } else if (choice < 0.97f) {
+    } else if (choice < 0.96f) {
         UseKeys();
     } else {
         Interrupt();
     }
     _phone.Wait(Roll(0, 0.5f));
+}
+
+/// Finds the few frames in which something can be pressed that should not be.
+void Monkey::Drum() {
+    while (Roll() < 0.92f) _phone.Tap(PickPoint());
 }
 
 void Monkey::Drag() {
@@ -71,16 +84,26 @@ void Monkey::Drag() {
         _phone.MoveTo(point, Roll(0.05f, 0.5f));
     } while (Roll() < 0.4f);
     if (Roll() < 0.3f) _phone.Wait(Roll(0, 3));  // Pouring and drinking take a finger that stays.
-    if (Roll() < 0.05f) Interrupt();
+    if (Roll() < 0.1f) Interrupt();
     _phone.Release();
 }
 
 void Monkey::Interrupt() {
     if (_phone.hasQuit()) return;
-    Roll() < 0.3f ? _phone.SwitchNetwork(false) : _phone.SetPaused(true);
+    const Vec2 size = Camera::screenSize();
+    switch (_dice() % 4) {
+        case 0: _phone.SwitchNetwork(false); break;
+        case 1: _phone.SetFocused(false); break;
+        case 2: _phone.SetPaused(true); break;
+        default: Camera::SetScreenSize(glm::round(Vec2{Roll(100, 2000), Roll(100, 2000)}));
+    }
+    if (Roll() < 0.3f) _phone.Release();
     _phone.Wait(Roll(0.1f, 1.5f));
     _phone.SwitchNetwork(true);
-    if (!_phone.hasQuit()) _phone.SetPaused(false);
+    if (_phone.hasQuit()) return;
+    Camera::SetScreenSize(size);
+    _phone.SetPaused(false);
+    _phone.SetFocused(true);
 }
 
 void Monkey::UseKeys() {

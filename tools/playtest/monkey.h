@@ -20,7 +20,9 @@ public:
     void Finish() { _regular.Finish(); }
 
 private:
+    void ChangeMood();
     void Act();
+    void Drum();
     void Drag();
     void Interrupt();
     void UseKeys();

@@ -72,7 +72,7 @@ void Phone::Frame() {
     EnsureRunning();
     ++_frame;
     _events.SetTime(time());
-    _settings.runFrame([this] { _app->Step(1.0 / kFramesPerSecond); });
+    _settings.runFrame([this] { _app->Step(_lag / kFramesPerSecond); });
     // A real server needs real time to answer.
     if (_talksToHost) std::this_thread::sleep_for(std::chrono::microseconds(500));
     if (_app->engine().quitRequested()) Quit();
@@ -90,6 +90,11 @@ void Phone::Wait(double seconds) {
 void Phone::SetPaused(bool paused) {
     EnsureRunning();
     _app->engine().SetPaused(paused);
+}
+
+void Phone::SetFocused(bool focused) {
+    EnsureRunning();
+    _app->engine().SetFocused(focused);
 }
 
 void Phone::SwitchNetwork(bool on) {

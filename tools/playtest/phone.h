@@ -60,7 +60,10 @@ public:
     void Wait(double seconds);
     static std::int64_t FramesIn(double seconds);
 
+    /// From now on each frame lasts so many times as long, as on a machine that cannot keep up.
+    void SetLag(double factor) { _lag = factor; }
     void SetPaused(bool paused);
+    void SetFocused(bool focused);
     void SwitchNetwork(bool on);
 
     // Each of these takes at least a frame.
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<engine::Window> _window;
     State _state = State::Closed;
     std::int64_t _frame = 0;
+    double _lag = 1;
     engine::Vec2 _finger{0};
     bool _networkOn = true;
     bool _talksToHost = false;

@@ -40,10 +40,12 @@ json ParseOrNull(const std::string& text) {
     return parsed.is_structured() ? parsed : json();
 }
 
-json DecodeOrNull(const std::string& text) try {
-    return ParseOrNull(engine::DecodeBase64(text));
-} catch (const std::exception&) {
-    return nullptr;
+json DecodeOrNull(const std::string& text) {
+    try {
+        return ParseOrNull(engine::DecodeBase64(text));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 /// Also goes into texts that hold JSON, plain or as Base64. A list's first entry stands for them all.
@@ -107,7 +109,8 @@ void Damages::AddDamagesOf(const fs::path& file) {
     }
     if (file == "prefs.previous.json") return;  // It is read as prefs.json is, and only when that fails.
     ForEachExtreme(values, "", [&](const std::string& what, const json& whole) {
-        _damages.push_back({file, what, whole.dump()});
+        // A store that holds other keys, or none, is as sound as any.
+        if (file != "prefs.json" || whole.size() == values.size()) _damages.push_back({file, what, whole.dump()});
     });
 }
 
@@ -119,7 +122,9 @@ void Damages::Inflict(Trial& trial) const {
     std::ofstream(trial.folder / file) << bytes;
 
     Game game(trial);
-    const std::vector<std::string> lost = Differences(before, game.Reopen());
+    std::vector<std::string> lost = Differences(before, game.Reopen());
+    if (std::ranges::count(lost, "Decor.DataDecor"))
+        std::erase(lost, "profile_data");  // Her avatar goes with her look.
     trial.result.update({{"said", game.Said("damaged")}, {"changed", lost}});
     const bool readable = json::accept(bytes) && bytes.find('\0') == std::string::npos;
     const bool needed = file != "prefs.previous.json" && file.extension() != ".log";
