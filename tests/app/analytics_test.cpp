@@ -44,7 +44,10 @@ struct Analytics : GameTest {
 
     /// Waits for the queue to empty, and describes what has come in batches since the last call.
     Lines Arrived() {
+        // How many frames that takes is up to the machine, so the play must not go on meanwhile.
+        engine::Time::SetScale(0);
         Until([] { return sdk::LogSendService::Instance().waiting().empty(); });
+        engine::Time::SetScale(1);
         Lines lines;
         for (const Json& record : server.Records()) {
             // A batch that is under way when the game stops is posted again.
