@@ -10,6 +10,7 @@
 #include "engine/scene/clone.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/window/window.h"
 #include "support/engine_test.h"
 
@@ -262,13 +263,16 @@ TEST_F(RenderTest, AFrameInWhichNothingIsSpawnedAllocatesNothing) {
     Node& group = Group(root(), 0, Masking::Inside);
     Mask(group, {0, 0});
     Show(group, Block(kRed));
-    AddImage({.sprite = Sprite("ui/card")}, Vec2(3));
+    Text& counter =
+        AddImage({.sprite = Sprite("ui/card")}, Vec2(3)).node().AddChild("counter").Add<Text>(Text::Style{});
+    counter.SetText("0123456789");
     Painter painter;
     painter.PaintScene();
 
     const std::size_t before = bench::Allocations();
     for (int i = 0; i < 10; ++i) {
         group.SetRotation(i);
+        counter.SetText(std::to_string(20'000 + i));
         Frames();
         painter.PaintScene();
     }

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 constexpr int kLaunches = 11;
+constexpr int kFramesToComeToRest = 30;
 
 struct SceneFigures {
     std::string name;
@@ -48,10 +49,14 @@ using Frame = std::function<void(const Action& step, const std::function<bool()>
 
 void Play(const fs::path& script, const Frame& frame) {
     bool waiting = false;
+    int quietFrames = 0;
     playtest::Driver driver({});
     playtest::Phone& phone = driver.phone();
     phone.settings().runFrame = [&](const Action& step) {
-        frame(step, [&] { return waiting && phone.events().Take().empty(); });
+        frame(step, [&] {
+            quietFrames = waiting && phone.events().Take().empty() ? quietFrames + 1 : 0;
+            return quietFrames > kFramesToComeToRest;
+        });
     };
     std::ifstream lines(script);
     for (std::string line; std::getline(lines, line);) {

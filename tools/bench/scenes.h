@@ -3,7 +3,7 @@
 //
 // A frame counts for the scene that it ends in, so a scene's figures include its building and its first picture.
 // Allocations are counted in idle frames: those of the script's own `wait` lines, not of the pieces that it includes,
-// in which nothing sounds or is logged, as when a comment comes or the banner is renewed.
+// when for half a second nothing has sounded or been logged, as a comment or a new banner does.
 #pragma once
 
 #include <filesystem>

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
-#include <typeindex>
 #include <unordered_map>
 
 namespace engine {
@@ -23,9 +22,9 @@ std::string Spell(const std::type_info& type) {
 
 const std::string& FullTypeName(const std::type_info& type) {
     static std::mutex mutex;
-    static std::unordered_map<std::type_index, std::string> names;
+    static std::unordered_map<const std::type_info*, std::string> names;
     const std::scoped_lock lock(mutex);
-    auto [entry, isNew] = names.try_emplace(type);
+    auto [entry, isNew] = names.try_emplace(&type);
     if (isNew) entry->second = Spell(type);
     return entry->second;
 }

@@ -26,7 +26,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
 /// Sets a text at one size; all lengths are in ems.
 class Setter {
 public:
-    Setter(const TypesetOptions& options, float size) : _options(options), _paragraph{.size = size} {
+    Setter(const TypesetOptions& options, float size, Paragraph recycled)
+        : _options(options), _paragraph{.lines = std::move(recycled.lines), .size = size} {
         const Vec2 room = options.box / size + kSlack;
         if (options.box.x > 0) _width = room.x;
         if (options.box.y > 0)
@@ -37,13 +38,14 @@ public:
         while (!text.empty() && !_paragraph.clipped) {
             const std::size_t fitting = CountFitting(text);
             const bool whole = fitting == text.size() || text[fitting] == '\n';
-            const bool isLast = _paragraph.lines.size() + 1 == _maxLines || (!whole && !_options.wrap);
+            const bool isLast = _lineCount + 1 == _maxLines || (!whole && !_options.wrap);
             const std::size_t taken = whole || isLast ? fitting : BreakAt(text, fitting);
             AddLine(text.substr(0, taken), !whole);
             text.remove_prefix(std::min(text.find_first_not_of(' ', taken), text.size()));
             if (text.starts_with('\n')) text.remove_prefix(1);
             if (isLast && !text.empty()) Clip();
         }
+        _paragraph.lines.resize(_lineCount);
         return std::move(_paragraph);
     }
 
@@ -72,12 +74,15 @@ private:
 
     void AddLine(std::u32string_view characters, bool trim) {
         while (trim && characters.ends_with(' ')) characters.remove_suffix(1);
-        Paragraph::Line& line = _paragraph.lines.emplace_back(Paragraph::Line{std::u32string(characters)});
+        if (_lineCount == _paragraph.lines.size()) _paragraph.lines.emplace_back();
+        Paragraph::Line& line = _paragraph.lines[_lineCount++];
+        line.characters = characters;
+        line.width = 0;
         for (const char32_t character : characters) line.width += Advance(character);
     }
 
     void Clip() {
-        auto& [characters, width] = _paragraph.lines.back();
+        auto& [characters, width] = _paragraph.lines[_lineCount - 1];
         width += Advance(kEllipsis);
         while (!characters.empty() && (width > _width || characters.back() == ' ')) {
             width -= Advance(characters.back());
@@ -89,6 +94,7 @@ private:
 
     const TypesetOptions& _options;
     Paragraph _paragraph;
+    std::size_t _lineCount = 0;
     float _width = std::numeric_limits<float>::infinity();
     std::size_t _maxLines = std::numeric_limits<std::size_t>::max();
     bool _splitWord = false;
@@ -102,13 +108,15 @@ Vec2 Paragraph::extent() const {
     return Vec2(widest, 1 + (lines.size() - 1) * kLineHeight) * size;
 }
 
-Paragraph Typeset(std::string_view text, const TypesetOptions& options) {
-    std::u32string characters = utf8::Decode(text);
+Paragraph Typeset(std::string_view text, const TypesetOptions& options, Paragraph recycled) {
+    thread_local std::u32string characters;
+    utf8::Decode(text, characters);
     std::erase_if(characters, [](char32_t each) { return each != '\n' && utf8::IsControl(each); });
     for (float size = options.size;; size = std::max(size * kShrinkStep, options.minSize)) {
-        Setter setter(options, size);
+        Setter setter(options, size, std::move(recycled));
         Paragraph paragraph = setter.Set(characters);
         if (size <= options.minSize || (!paragraph.clipped && !setter.splitWord())) return paragraph;
+        recycled = std::move(paragraph);
     }
 }
 

@@ -37,6 +37,7 @@ struct Paragraph {
     bool clipped = false;
 };
 
-Paragraph Typeset(std::string_view text, const TypesetOptions& options);
+/// The `recycled` paragraph only lends its memory, so that a label which counts does not allocate.
+Paragraph Typeset(std::string_view text, const TypesetOptions& options, Paragraph recycled = {});
 
 }  // namespace engine

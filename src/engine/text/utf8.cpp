@@ -18,10 +18,15 @@ constexpr bool IsSurrogate(char32_t character) {
 }  // namespace
 
 std::u32string Decode(std::string_view text) {
-    const std::u8string bytes(text.begin(), text.end());
-    std::u32string characters(bytes.size(), 0);
-    const char8_t* from = bytes.data();
-    const char8_t* const end = from + bytes.size();
+    std::u32string characters;
+    Decode(text, characters);
+    return characters;
+}
+
+void Decode(std::string_view text, std::u32string& characters) {
+    characters.resize(text.size());
+    const auto* from = reinterpret_cast<const char8_t*>(text.data());
+    const char8_t* const end = from + text.size();
     char32_t* to = characters.data();
     for (std::mbstate_t state{}; from != end;) {
         codec().in(state, from, end, from, to, characters.data() + characters.size(), to);
@@ -29,7 +34,6 @@ std::u32string Decode(std::string_view text) {
     }
     characters.resize(to - characters.data());
     std::erase_if(characters, IsSurrogate);
-    return characters;
 }
 
 std::string Encode(std::u32string_view characters) {

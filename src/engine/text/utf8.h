@@ -8,6 +8,8 @@ namespace engine::utf8 {
 
 /// Bytes that are not valid UTF-8 are left out.
 std::u32string Decode(std::string_view text);
+/// The same, into a string whose memory is used again.
+void Decode(std::string_view text, std::u32string& characters);
 std::string Encode(std::u32string_view characters);
 
 constexpr bool IsControl(char32_t character) {

@@ -42,13 +42,13 @@ Rect Overlap(const Rect& a, const Rect& b) {
 struct Search {
     void Visit(Node& node, Vec2 pointInParent, int order) {
         if (!node.active() || (node.children().empty() && node.size() == Vec2(0))) return;
-        if (const auto* group = Live<CanvasGroup>(node); group && !group->blocksPresses()) return;
         const Affine matrix = node.localMatrix();
         if (matrix.determinant() == 0) return;
 
         const Vec2 point = matrix.Inverse() * pointInParent;
         const bool inside = node.rect().Contains(point);
-        if (!inside && Live<RectClip>(node)) return;
+        if (!inside && (node.children().empty() || Live<RectClip>(node))) return;
+        if (const auto* group = Live<CanvasGroup>(node); group && !group->blocksPresses()) return;
         if (const auto* canvas = Live<Canvas>(node)) order = canvas->order();
         if (inside && order >= hitOrder && StopsPresses(node)) {
             hit = node;

@@ -37,7 +37,8 @@ const Paragraph& Text::paragraph() const {
         _typesetBox = box;
         _paragraph = Typeset(
             current,
-            {.weight = _style.weight, .size = _style.size, .minSize = _style.minSize, .wrap = _style.wrap, .box = box});
+            {.weight = _style.weight, .size = _style.size, .minSize = _style.minSize, .wrap = _style.wrap, .box = box},
+            std::move(_paragraph));
     }
     return _paragraph;
 }

@@ -20,7 +20,7 @@ GLuint CreateTexture(PixelRect size, int levels) {
 
 void GlSheets::Bind(Sheet& sheet, bool smallWindow) {
     Entry& entry = _entries[&sheet];
-    entry.drawnInScene = true;
+    entry.drawn = true;
     const PixelRect changed = sheet.TakeChanges();
     const int first = smallWindow ? sheet.levelAtHalfSize() : 0;
     if (entry.texture != 0 && entry.firstLevel == first) {
@@ -46,11 +46,11 @@ void GlSheets::Upload(const Sheet& sheet, int level, int firstLevel, PixelRect a
 void GlSheets::Sweep(bool newScene) {
     for (auto each = _entries.begin(); each != _entries.end();) {
         Entry& entry = each->second;
-        if (entry.sheet.expired() || (newScene && !entry.drawnInScene)) {
+        if (entry.sheet.expired() || (newScene && !entry.drawn)) {
             glDeleteTextures(1, &entry.texture);
             each = _entries.erase(each);
         } else {
-            if (newScene) entry.drawnInScene = false;
+            entry.drawn = false;
             ++each;
         }
     }

@@ -15,7 +15,8 @@ public:
     /// Binds the sheet, up to date. A small window, of at most half the canvas's size, gets it without the levels that
     /// it would not show: that is a quarter of the memory, and of the time to load.
     void Bind(Sheet& sheet, bool smallWindow);
-    /// Frees the sheets that are gone. With a new scene, also those that the last scene never drew.
+    /// Comes before each frame, and frees the sheets that are gone. With a new scene, also those that the last frame
+    /// did not draw.
     void Sweep(bool newScene);
 
 private:
@@ -23,7 +24,7 @@ private:
         GLuint texture = 0;
         int firstLevel = 0;
         std::weak_ptr<Sheet> sheet;
-        bool drawnInScene = false;
+        bool drawn = false;
     };
 
     void Upload(const Sheet& sheet, int level, int firstLevel, PixelRect area);
