@@ -37,7 +37,7 @@ MissionItem& MissionItem::SetProperties() {
     _buttonReceiveImage->SetSprite(can ? _receivedSprite : _notReceivedSprite);
     _receiveText->SetColor(can ? _receiveColor : _defaultColor);
 
-    const int count = IsReceived() ? _mission.TargetProgress : Progress();
+    const int count = IsReceived() ? _mission.TargetProgress : std::min(Progress(), _mission.TargetProgress);
     _progressBar->SetFill(static_cast<float>(count) / _mission.TargetProgress);
     progressText->SetText(fmt::format("{}/{}", count, _mission.TargetProgress));
     if (IsReceived()) SetReceived();

@@ -9,6 +9,7 @@
 #include "scenes/bubble_tea/measures.h"
 #include "scenes/bubble_tea/part_templates.h"
 #include "scenes/common/loops.h"
+#include "scenes/common/orders.h"
 #include "scenes/common/world.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/scenes.h"
@@ -29,7 +30,9 @@ BubbleTeaCup& AddDrink(Node& root) {
         Units(kReach), Collider::Options{.offset = Units(kBase + Vec2(0, kReach.y / 2 - 40)), .trigger = true});
     drink.SetEnableCollider(false);
 
-    Prop(root, "shadow", {.sprite = "tea/shadow", .at = kBase, .order = tea::kShadow}).node().Add<tea::UnderCup>(drink);
+    Prop(root, "shadow", {.sprite = "tea/shadow", .at = kBase, .order = order::kCelebration - 1})
+        .node()
+        .Add<tea::UnderCup>(drink);
     // More than the cup, so that a finger finds it whichever way it leans.
     root.AddChild("cupGrip", Units({0, 40}))
         .SetLayer(kCupLayer)
@@ -106,11 +109,12 @@ void AddHint(BubbleTeaGame::ScreenInGame& screen) {
 Skeleton& AddShakeGuide(BubbleTeaGame::ScreenInGame& screen) {
     Node& page = screen.node();
     Node& bar = widgets::Group(page, "shakeProgressBar", {.at = {0, -690}}).SetActive(false);
+    widgets::Picture(bar, "backing", {.sprite = "ui/pill_cream", .size = {810, 122}});
     screen._shakeProgressBar = bar.Add<ShakeProgressBar>();
     screen._shakeProgressBar->_progressValue =
         widgets::Bar(bar, "progressValue", {.size = {760, 76}, .hue = widgets::Hue::Pink});
 
-    Node& icon = widgets::Picture(page, "shakeIcon", {.sprite = "tea/shake_icon", .at = {0, -530}}).node();
+    Node& icon = widgets::Picture(page, "shakeIcon", {.sprite = "tea/shake_icon", .at = {0, -510}}).node();
     icon.SetActive(false).Add<Loop>(Loop::Hop(0.6f, {0, 14}));
     screen._shakeIcon = icon;
 

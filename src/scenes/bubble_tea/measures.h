@@ -14,6 +14,6 @@ inline constexpr float kRim = 540;
 inline constexpr float kStrawLength = 850;
 
 /// From back to front. The stream runs inside the cup, and the straw shows in it as the tea sinks.
-enum Order { kShadow, kCupBack, kStraw, kStream, kTea, kSplash, kPearls, kTopping, kCupFront, kLabel, kLid, kTap };
+enum Order { kCupBack, kStraw, kStream, kTea, kSplash, kPearls, kTopping, kCupFront, kLabel, kLid, kTap };
 
 }  // namespace scenes::tea

@@ -4,6 +4,7 @@
 #include "core/ui/localization_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/hit_test.h"
 #include "scenes/common/loops.h"
 #include "scenes/common/offline_notice.h"
 #include "scenes/common/orders.h"
@@ -17,21 +18,34 @@ Node& BuildCanvas(Node& root) {
     return AddCanvas(root, "Canvas", order::kScreens);
 }
 
+/// Puts the hand away while a popup covers what it points at.
+class OutOfReach : public Component {
+public:
+    void Animate() override {
+        const Ref<Node> hit = engine::ui::HitTest(node().worldPosition());
+        const Ref<PopupBase> popup = hit ? hit->GetInParents<PopupBase>() : nullptr;
+        node().Get<CanvasGroup>()->SetAlpha(popup && !node().IsInside(popup->node()) ? 0 : 1);
+    }
+};
+
 TutorialController& BuildTutorial(Node& canvas) {
     auto& tutorial = widgets::Cover(canvas, "tutorialController").Add<TutorialController>();
     Node& hand = widgets::Group(tutorial.node(), "handTutorial");
-    widgets::Picture(hand, "ring", {.sprite = "ui/tap_ring"}).node().Add<Loop>(Loop::Ripple(0.9f));
+    Node& look = widgets::Group(hand, "look");
+    look.Add<CanvasGroup>();
+    look.Add<OutOfReach>();
+    widgets::Picture(look, "ring", {.sprite = "ui/tap_ring"}).node().Add<Loop>(Loop::Ripple(0.9f));
 
     // Its pivot is the fingertip, and it taps as the ring sets out.
     const Sprite glove("ui/hand");
-    Node& picture = widgets::Picture(hand, "glove", {.sprite = glove}).node();
+    Node& picture = widgets::Picture(look, "glove", {.sprite = glove}).node();
     picture.SetPivot(-glove.bounds().min / glove.size()).Add<Loop>(Loop::Hop(0.9f, {22, -30}));
     tutorial._handTutorial = hand;
     return tutorial;
 }
 
 MoneyManager& BuildMoneyCounter(Node& canvas) {
-    constexpr Vec2 kSize{290, 84};
+    constexpr Vec2 kSize{276, 84};
     Node& counter = AddCanvas(canvas, "MoneyManager", order::kMoney);
     Node& pill = widgets::Pill(counter, "counter", {.icon = "ui/coin", .at = Interface::kMoneyAt, .size = kSize});
 

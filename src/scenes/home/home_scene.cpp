@@ -48,9 +48,9 @@ void BuildFooter(Interface& ui, HomeScreen& screen) {
         widgets::Action(footer, "liveButton", {.label = "home.live", .size = {490, 216}, .hue = widgets::Hue::Pink});
     widgets::LabelOf(screen._liveButton->node()).node().SetSize({420, 110});
 
-    ui.AddTutorialPoint(EPointType::StartGame, footer, {90, -40});
-    ui.AddTutorialPoint(EPointType::JobButton, footer, {-kSide + 20, 0});
-    ui.AddTutorialPoint(EPointType::RestaurantButton, footer, {kSide - 50, 0});
+    ui.AddTutorialPoint(EPointType::StartGame, footer, {130, 10});
+    ui.AddTutorialPoint(EPointType::JobButton, footer, {-kSide + 20, 30});
+    ui.AddTutorialPoint(EPointType::RestaurantButton, footer, {kSide - 50, 30});
 }
 
 void AddUnlockToast(Interface& ui) {

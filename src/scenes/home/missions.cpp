@@ -78,8 +78,8 @@ void AddMissionsPopup(Interface& ui) {
             .node();
 
     Node& header = widgets::Group(page, "header", {.at = {0, kRod}});
-    widgets::Picture(header, "rod", {.sprite = "ui/pill_sun", .size = {1030, 84}});
-    widgets::Ribbon(header, "ribbon", {.title = "missions.title", .width = 800});
+    widgets::Picture(header, "rod", {.sprite = "ui/pill_cream", .size = {1010, 104}});
+    widgets::Ribbon(header, "ribbon", {.title = "missions.title", .width = 740});
     popup._header = header;
     popup.btnClose = widgets::RoundButton(header, "btnClose", {.sprite = "ui/close", .at = {466, 0}});
     popup.btnClose->SetGreysOut(false);

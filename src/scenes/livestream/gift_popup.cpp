@@ -20,28 +20,28 @@ void Delivery(Livestream::GiftPopup& gift, Node& panel, Vec2 at) {
 
 void AddGiftPopup(Interface& ui) {
     auto [gift, panel, noClose, title] = ui.AddDialog<Livestream::GiftPopup>(
-        "GiftPopup", {.title = "live.gift_title", .at = {0, 30}, .size = {860, 1160}, .close = ""});
+        "GiftPopup", {.title = "live.gift_title", .at = {0, -55}, .size = {860, 1330}, .close = ""});
     title.node().SetName("label");
     gift._title = title.node().parent()->SetName("title");
     gift._giftData = DataManager::Instance().GetAsset<DishOnConveyorSO>();
 
     gift._glowEffect =
-        widgets::Picture(panel, "glowEffect", {.sprite = "ui/rays", .at = {0, 70}, .size = {620, 620}}).node();
-    Delivery(gift, panel, {0, 400});
-    gift._foodImage = widgets::Picture(panel, "foodImage", {.at = {0, 80}, .size = {480, 400}});
+        widgets::Picture(panel, "glowEffect", {.sprite = "ui/rays", .at = {0, 155}, .size = {620, 620}}).node();
+    Delivery(gift, panel, {0, 485});
+    gift._foodImage = widgets::Picture(panel, "foodImage", {.at = {0, 165}, .size = {480, 400}});
 
-    Node& reward = widgets::Group(panel, "rewardRectTransform", {.at = {0, -215}});
+    Node& reward = widgets::Group(panel, "rewardRectTransform", {.at = {0, -130}});
     widgets::Picture(reward, "coin", {.sprite = "ui/coin", .at = {-110, 0}, .size = {104, 104}});
     gift._rewardText =
         widgets::Label(reward, "rewardText", {.text = widgets::Plain(kGiftMoney), .at = {62, 0}, .font = 100});
     gift._rewardRectTransform = reward;
     gift._receiveButton =
         widgets::Action(panel, "receiveButton",
-                        {.label = "live.receive", .at = {0, -400}, .size = {520, 160}, .hue = widgets::Hue::Violet});
+                        {.label = "live.receive", .at = {0, -315}, .size = {520, 160}, .hue = widgets::Hue::Violet});
 
     gift._closeButton =
-        widgets::Action(gift.node(), "closeButton",
-                        {.label = "live.no_thanks", .at = {0, -650}, .size = {440, 120}, .hue = widgets::Hue::Cream});
+        widgets::Action(panel, "closeButton",
+                        {.label = "live.no_thanks", .at = {0, -505}, .size = {440, 120}, .hue = widgets::Hue::Sky});
     gift._closeTextGo = widgets::LabelOf(gift._closeButton->node(), "closeTextGo").node();
 }
 
