@@ -135,10 +135,11 @@ void DrawList::Enqueue(const Run& run, Stencil stencil) {
 
     const int link = int(_links.size());
     _links.push_back({&run});
+    const auto first = std::ranges::find(_chains, material, &Chain::material);
     Chain* earliest = nullptr;
-    for (auto chain = _chains.rbegin(); chain != _chains.rend(); ++chain) {
-        if (chain->material == material) earliest = &*chain;
-        if (Touches(*chain, run.bounds)) break;
+    for (auto chain = _chains.end(); chain != first;) {
+        if ((--chain)->material == material) earliest = &*chain;
+        if (chain != first && Touches(*chain, run.bounds)) break;
     }
     if (!earliest) return _chains.push_back({material, run.bounds, link, link});
     _links[std::exchange(earliest->last, link)].next = link;

@@ -27,10 +27,7 @@ private:
         bool drawn = false;
     };
 
-    void Upload(const Sheet& sheet, int level, int firstLevel, PixelRect area);
-
     std::map<const Sheet*, Entry> _entries;
-    std::vector<Pixel> _staging;
 };
 
 }  // namespace engine

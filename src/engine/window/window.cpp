@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -40,10 +42,21 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 }
 
+/// Touching those megabytes for the first time, 4 KB at a time, would be a third of the wait for the first frame. So
+/// the heap grows ahead of need, which takes no memory yet, and asks for huge pages. The system is free to refuse.
+void GrowHeapInHugePages() {
+    char* const from = static_cast<char*>(sbrk(0));
+    std::array<void* volatile, 3> blocks{};
+    for (auto& block : blocks) block = std::malloc(30 << 20);
+    madvise(from, static_cast<char*>(sbrk(0)) - from, MADV_HUGEPAGE);
+    for (void* block : blocks) std::free(block);
+}
+
 /// The first window's video and GL drivers stay for as long as the process: a GL driver that is unloaded leaks.
 void StartDrivers(bool hidden) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
     KeepFreedMemory();
+    GrowHeapInHugePages();
     // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still holds over this.
     const char* desktop = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
     SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : desktop);
