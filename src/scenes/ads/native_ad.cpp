@@ -10,7 +10,7 @@ constexpr Vec2 kSize{840, 140};
 
 /// Faint, since it stays for as long as there is no ad.
 Node& BuildPlaceholder(Node& parent) {
-    constexpr Color kFaint = Rgb(0x4A2A33, 0.12f);
+    constexpr Color kFaint = Rgb(0xFFFFFF, 0.08f);
     Node& load = widgets::Picture(parent, "load", {.sprite = "ui/box", .size = kSize, .color = kFaint}).node();
     widgets::Picture(load, "icon", {.sprite = "ui/box", .at = {-345, 0}, .size = {100, 100}, .color = kFaint});
     widgets::Picture(load, "line", {.sprite = "ui/pill", .at = {-70, 0}, .size = {400, 40}, .color = kFaint});
