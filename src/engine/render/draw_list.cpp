@@ -76,7 +76,7 @@ void DrawList::Finish() {
 void DrawList::SortRuns() {
     _order.clear();
     for (const Run& run : _runs) _order.emplace_back(run.key, int(_order.size()));
-    std::ranges::sort(_order);
+    if (!std::ranges::is_sorted(_order)) std::ranges::sort(_order);
 
     for (auto first = _order.begin(); first != _order.end();) {
         const std::uint64_t group = first->first >> kGroupShift;

@@ -39,7 +39,7 @@ void Painter::Visit(const Node& node) {
     }
     if (_state.alpha > 0) {
         for (const auto& component : node.components()) {
-            _item = {.sorting = Resolve({})};
+            SortAs({}, Masking::None);
             if (component->live()) console::Guarded([&] { component->Draw(*this); });
         }
         for (const auto& child : node.children()) Visit(*child);
@@ -62,7 +62,9 @@ void Painter::Clip(const Rect& rect) {
 }
 
 void Painter::SortAs(Sorting sorting, Masking masking) {
-    _item = {.sorting = Resolve(sorting), .masking = masking};
+    _item.sorting = Resolve(sorting);
+    _item.masking = masking;
+    _item.isMask = false;
 }
 
 Sorting Painter::Resolve(Sorting sorting) const {
