@@ -33,7 +33,7 @@ void GoogleMobileAdsConsentController::InitializeGoogleMobileAdsConsent() {
     GatherConsent(ads::Reply(this, &GoogleMobileAdsConsentController::ConsentGathered));
 }
 
-void GoogleMobileAdsConsentController::GatherConsent(platform::Consent::Done onComplete) {
+void GoogleMobileAdsConsentController::GatherConsent(const platform::Consent::Done& onComplete) {
     platform::consent().Update([onComplete](const std::optional<std::string>& error) {
         if (error || CanRequestAds()) return onComplete(error);
         Time::SetScale(0);

@@ -13,7 +13,7 @@ public:
     void StartRequest();
 
 private:
-    static void GatherConsent(platform::Consent::Done onComplete);
+    static void GatherConsent(const platform::Consent::Done& onComplete);
 
     void InitializeGoogleMobileAdsConsent();
     void ConsentGathered(const std::optional<std::string>& error);

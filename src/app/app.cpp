@@ -7,7 +7,7 @@
 #include "platform/facility.h"
 #include "platform/services.h"
 #include "scenes/ads/looks.h"
-#include "scenes/force_update_popup.h"
+#include "scenes/common/force_update_popup.h"
 #include "scenes/scenes.h"
 #include "sdk/load_hooks.h"
 

@@ -51,6 +51,7 @@ void MergeServices(json& services, const json& overrides) {
     services.update(overrides, true);
     RequireOneOf(services, "consent", {"required", "granted", "refused", "error"});
     RequireOneOf(services, "fetch", {"success", "failure", "throttled", "pending", "canceled"});
+    RequireOneOf(services, "review", {"ok", "request_error", "launch_error"});
 }
 
 const json& services() {

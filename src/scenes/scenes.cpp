@@ -2,7 +2,9 @@
 
 #include "engine/scene/scene.h"
 
-void scenes::RegisterAll() {
+namespace scenes {
+
+void RegisterAll() {
     scene::Register(kFirst, BuildLoading);
     scene::Register("Home", BuildHome);
     scene::Register("BubbleTeaGame", BuildBubbleTeaGame);
@@ -12,3 +14,5 @@ void scenes::RegisterAll() {
     scene::Register("JobGame", BuildJobGame);
     scene::Register("Restaurant", BuildRestaurant);
 }
+
+}  // namespace scenes

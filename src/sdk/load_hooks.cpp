@@ -16,7 +16,7 @@
 
 namespace sdk {
 
-void AddLoadHooks(engine::LoadHooks& hooks, engine::Template forceUpdatePopup) {
+void AddLoadHooks(engine::LoadHooks& hooks, const engine::Template& forceUpdatePopup) {
     hooks.beforeSplash.push_back([] {
         VGenerics::Register<IVInit, VantorAdvertisingId, VantorSDKInit, VConfigInit>();
         VGenerics::Register<IPioneerService, VThreadService>();

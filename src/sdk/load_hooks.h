@@ -7,6 +7,6 @@
 namespace sdk {
 
 /// `forceUpdatePopup` builds an object with a `VantorPopupForceUpdate`.
-void AddLoadHooks(engine::LoadHooks& hooks, engine::Template forceUpdatePopup);
+void AddLoadHooks(engine::LoadHooks& hooks, const engine::Template& forceUpdatePopup);
 
 }  // namespace sdk

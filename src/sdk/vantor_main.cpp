@@ -9,7 +9,9 @@ namespace {
 Steps StartUp() {
     *VantorMain::InitState = ExecState::Processing;
     const auto steps = VGenerics::GetInstances<IVInit>();
-    for (const auto& step : steps) co_yield step->Init();
+    for (const auto& step : steps) {
+        co_yield step->Init();
+    }
     *VantorMain::InitState = ExecState::Succeed;
     VantorMain::OnInitComplete.Raise();
 }

@@ -59,12 +59,12 @@ TEST_F(LocaleTest, TheFontHasEveryGlyph) {
 
 TEST_F(LocaleTest, ALabelFollowsTheLocaleUntilItIsGivenAPlainText) {
     Text& label = root().AddChild("label").SetActive(false).Add<Text>(Text::Style{});
-    label.SetText(LocalizedString("common.level", 4));
-    EXPECT_EQ(label.text(), "Lv. 4");
+    label.SetText(LocalizedString("common.loading", 4));
+    EXPECT_EQ(label.text(), "Loading 4%");
     Locales::Select(1);
-    EXPECT_EQ(label.text(), "Nv. 4");
+    EXPECT_EQ(label.text(), "Cargando 4%");
     label.SetArguments("{0}");
-    EXPECT_EQ(label.text(), "Nv. {0}");
+    EXPECT_EQ(label.text(), "Cargando {0}%");
 
     label.SetText("common.ok");
     Locales::Select(2);

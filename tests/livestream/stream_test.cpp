@@ -53,6 +53,15 @@ TEST_F(StreamTest, SheDrinksOnlyWhileTheStrawIsAtHerMouth) {
     EXPECT_EQ(streamer().GetCurrentState(), &streamer().HappyState);
 }
 
+TEST_F(StreamTest, ADishThatIsLetGoDuringAPauseGoesBackToTheTable) {
+    EnterFirstStream();
+    const Vec2 coaster = Find("BubbleTeaCup").worldPosition();
+    Play(
+        "press BubbleTeaCup\nbring Tip characterMouth\nwait 0.5\npause\nrelease\nresume\nwait 4\nexpect gone "
+        "GiftPopup");
+    EXPECT_EQ(Find("BubbleTeaCup").worldPosition(), coaster);
+}
+
 TEST_F(StreamTest, AStrawThatTouchesHerLipsAnywhereIsDrunkFrom) {
     EnterFirstStream();
     // Her mouth is at 540 920.

@@ -26,7 +26,8 @@ Complaint Compare(std::string_view what, const std::optional<std::string>& actua
     return fmt::format("{} is \"{}\", not \"{}\"", what, *actual, expected);
 }
 
-Condition OnNode(Selector selector, std::function<Complaint(const Node&, const std::string& name)> check) {
+Condition OnNode(const Selector& selector,
+                 const std::function<Complaint(const Node&, const std::string& name)>& check) {
     return [=]() -> Complaint {
         const Node* node = selector.Find();
         return node ? check(*node, selector.text()) : "Nothing matches " + selector.text();

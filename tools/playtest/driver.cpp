@@ -49,8 +49,9 @@ Selector ChooseByPicture(const std::string& choices, const Selector& model, bool
     for (int index = 0;; ++index) {
         const Selector choice(fmt::format("{}[{}]", choices, index));
         const Node* node = choice.Find();
-        if (!node)
+        if (!node) {
             throw std::runtime_error(fmt::format("No {} is {}like {}", choices, alike ? "" : "un", model.text()));
+        }
         if (HasPictureOf(*node, model.Get()) == alike) return choice;
     }
 }

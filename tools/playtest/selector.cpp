@@ -29,8 +29,9 @@ std::vector<Node*> Matches(const Node* above, std::string_view name) {
         return engine::ShortTypeName(typeid(component)) == name;
     };
     ForEachActive(above, [&](Node& node) {
-        if (PlainName(node.name()) == name || std::ranges::any_of(node.components(), isOfClass))
+        if (PlainName(node.name()) == name || std::ranges::any_of(node.components(), isOfClass)) {
             matches.push_back(&node);
+        }
     });
     return matches;
 }
@@ -68,8 +69,9 @@ Selector::Selector(std::string text) : _text(std::move(text)) {
         if (open == std::string::npos || !name.ends_with(']')) continue;
         std::size_t index = 0;
         const auto [end, error] = std::from_chars(name.begin() + open + 1, name.end(), index);
-        if (error == std::errc() && end == name.end() - 1)
+        if (error == std::errc() && end == name.end() - 1) {
             segment = {std::string(PlainName(name.substr(0, open))), index};
+        }
     }
     if (_segments.empty()) throw std::runtime_error("Expected a selector");
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/base/base64.h"
 #include "stress/attempts.h"
 #include "stress/game.h"
 
@@ -75,6 +76,17 @@ Progress Foretell(const Trial& trial, std::size_t lines) {
     return ReadDiary(diary).back();
 }
 
+/// One frame can save a record twice, as when an outfit is unlocked and then put on. A kill between the two leaves
+/// each of the record's values as it was before that frame or after it.
+bool LiesBetween(const std::string& before, const std::string& found, const std::string& after) {
+    const auto values = [](const std::string& record) { return json::parse(engine::DecodeBase64(record)).flatten(); };
+    const json old = values(before), now = values(found), next = values(after);
+    return std::ranges::all_of(old.get<json::object_t>(), [&](const auto& entry) {
+        const auto& [path, value] = entry;
+        return now.value(path, json()) == value || now.value(path, json()) == next.value(path, json());
+    });
+}
+
 }  // namespace
 
 void Kill(Trial& trial) {
@@ -103,7 +115,7 @@ void Kill(Trial& trial) {
     const Progress next = Foretell(trial, saves.size());
     for (const std::string& key : Differences(found, saves.back())) {
         if (saves.back().at(key).empty()) continue;  // It had yet to be saved for the first time.
-        Require(found.at(key) == next.at(key),
+        Require(found.at(key) == next.at(key) || LiesBetween(saves.back().at(key), found.at(key), next.at(key)),
                 fmt::format("{} was {}, and is {}", key, saves.back().at(key), found.at(key)));
     }
 }

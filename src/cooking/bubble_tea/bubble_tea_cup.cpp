@@ -75,7 +75,7 @@ BubbleTeaCup& BubbleTeaCup::SetEnableCollider(bool enabled) {
     return *this;
 }
 
-BubbleTeaCup& BubbleTeaCup::RegisterDrink(Action onResumeDrink, Action onPauseDrink, Action onCompleted) {
+BubbleTeaCup& BubbleTeaCup::RegisterDrink(Action onResumeDrink, Action onPauseDrink, const Action& onCompleted) {
     OnResumeDrink = std::move(onResumeDrink);
     OnPauseDrink = std::move(onPauseDrink);
     if (_currentCup) {

@@ -44,7 +44,7 @@ public:
 
     BubbleTeaCup& SetEnableCollider(bool enabled);
     /// Makes it ready to be drunk, once.
-    BubbleTeaCup& RegisterDrink(Action onResumeDrink, Action onPauseDrink, Action onCompleted);
+    BubbleTeaCup& RegisterDrink(Action onResumeDrink, Action onPauseDrink, const Action& onCompleted);
     void PauseDrink();
     void ResumeDrink();
     /// Puts it back, looking full.

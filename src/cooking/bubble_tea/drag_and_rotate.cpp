@@ -13,7 +13,8 @@ namespace BubbleTeaGame {
 void DragAndRotate::Tick() {
     if (!_canRotate) return;
     if (Input::pressed()) HandleStartRotate();
-    if (Input::released()) HandleEndRotate();
+    // The finger may also have been lifted while the game was suspended.
+    if (Input::released() || (_isRotating && !Input::held())) HandleEndRotate();
     if (_isRotating) HandleRotating();
 }
 

@@ -27,7 +27,7 @@ void GradientColorChanger::ChangeSecondPartColor(Color color) {
     _initialColors = _teaTexture->GetPixels();
 }
 
-void GradientColorChanger::StartChangeFullMixColor(Action onCompleted) {
+void GradientColorChanger::StartChangeFullMixColor(const Action& onCompleted) {
     if (_gradientTween.active()) return;
     const auto blend = [this](float t) {
         _t = t;

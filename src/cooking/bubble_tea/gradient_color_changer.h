@@ -14,7 +14,7 @@ public:
     void ChangeSecondPartColor(Color color);
 
     /// Blends all of the tea to the mean of its two colours. Ignored during a mix.
-    void StartChangeFullMixColor(Action onCompleted = {});
+    void StartChangeFullMixColor(const Action& onCompleted = {});
     void PauseMixColorChange() { _gradientTween.Pause(); }
     void ResumeMixColorChange() { _gradientTween.Play(); }
 

@@ -27,9 +27,9 @@ void PickingStep<Asset, kType>::StartStep() {
 }
 
 template <class Asset, EItemType kType>
-void PickingStep<Asset, kType>::EndStep(Action onDone) {
+void PickingStep<Asset, kType>::EndStep(const Action& onDone) {
     ScreenInGame->SetActivePanel(false, GameConfig::DefaultDuration);
-    PizzaStepBase::EndStep(std::move(onDone));
+    PizzaStepBase::EndStep(onDone);
 }
 
 template <class Asset, EItemType kType>
@@ -58,7 +58,7 @@ void StepChooseSauce::Place(const SauceContent& row) {
     GameManager->PizzaAnimator().SetSkin(row.Name);
 }
 
-void StepChooseSauce::EndStep(Action onDone) {
+void StepChooseSauce::EndStep(const Action& onDone) {
     AudioManager::Instance().PlaySound(ESound::sauce, 1, 1);
     ScreenInGame->SetActivePanel(false, GameConfig::DefaultDuration);
     GameManager->PizzaAnimator().PlayAnimation(EAnimationSpineType::pizza_sauce, false, [this, onDone] {
@@ -101,9 +101,9 @@ void StepSpice::Place(const SpiceContent& row) {
     });
 }
 
-void StepSpice::EndStep(Action onDone) {
+void StepSpice::EndStep(const Action& onDone) {
     GameManager->SetActiveHandAnim(false);
-    PickingStep::EndStep(std::move(onDone));
+    PickingStep::EndStep(onDone);
 }
 
 }  // namespace Pizza

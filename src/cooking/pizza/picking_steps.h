@@ -11,7 +11,7 @@ template <class Asset, EItemType kType>
 class PickingStep : public PizzaStepBase {
 public:
     void StartStep() override;
-    void EndStep(Action onDone) override;
+    void EndStep(const Action& onDone) override;
 
 protected:
     static const Asset& asset();
@@ -31,7 +31,7 @@ private:
 class StepChooseSauce : public PickingStep<SauceAsset, EItemType::Sauce> {
 public:
     void StartStep() override;
-    void EndStep(Action onDone) override;
+    void EndStep(const Action& onDone) override;
 
 private:
     void Place(const SauceContent& row) override;
@@ -50,7 +50,7 @@ private:
 class StepSpice : public PickingStep<SpiceAsset, EItemType::Spice> {
 public:
     void StartStep() override;
-    void EndStep(Action onDone) override;
+    void EndStep(const Action& onDone) override;
 
 private:
     void Place(const SpiceContent& row) override;

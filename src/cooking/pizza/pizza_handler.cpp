@@ -43,7 +43,7 @@ void PizzaHandler::EnableBoxDough(bool enable) {
     _doughBoxCollider->SetEnabled(enable);
 }
 
-void PizzaHandler::PlayAnimationDough(Sprite doneDough, Action onDoneCallback) {
+void PizzaHandler::PlayAnimationDough(const Sprite& doneDough, const Action& onDoneCallback) {
     _pizzaGo->SetActiveDoughNormal(false);
     _pizzaGameManager->SetActiveHandAnim(true);
     _pizzaGameManager->PizzaAnimator().PlayAnimation(EAnimationSpineType::flour, false);

@@ -44,7 +44,7 @@ public:
     void Initialized();
     void EnableBoxDough(bool enable);
     bool IsSelectBoxDough(Ref<Collider> collider) const { return collider == _doughBoxCollider; }
-    void PlayAnimationDough(Sprite doneDough, Action onDoneCallback);
+    void PlayAnimationDough(const Sprite& doneDough, const Action& onDoneCallback);
     Node& SpawnSauce(const Template& sauce, Vec2 position);
     // Each replaces what its previous call placed.
     Task SpawnIngredients(Template item, Action onDone);

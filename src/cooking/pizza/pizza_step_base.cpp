@@ -11,7 +11,7 @@ void PizzaStepBase::Initialized(PizzaGameManager& manager) {
     node().SetActive(false);
 }
 
-void PizzaStepBase::EndStep(Action onDone) {
+void PizzaStepBase::EndStep(const Action& onDone) {
     node().SetActive(false);
     Run(onDone);
 }

@@ -13,7 +13,7 @@ public:
     virtual void Initialized(PizzaGameManager& manager);
     virtual void StartStep() { node().SetActive(true); }
     /// The next step starts within `onDone`.
-    virtual void EndStep(Action onDone);
+    virtual void EndStep(const Action& onDone);
 
 protected:
     Ref<PizzaGameManager> GameManager;

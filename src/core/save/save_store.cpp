@@ -26,8 +26,7 @@ bool SaveStore::Load(const std::string& key, const std::function<void(std::strin
         read(Read(key));
         return true;
     } catch (const std::exception& error) {
-        console::Write(console::Level::Alert,
-                       fmt::format("The saved \"{}\" is damaged, and starts afresh: {}", key, error.what()));
+        console::Alert("The saved \"{}\" is damaged, and starts afresh: {}", key, error.what());
         KeepAside(key);
         return false;
     }

@@ -36,6 +36,11 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+template <class... Args>
+void Alert(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Alert, fmt::format(format, std::forward<Args>(args)...));
+}
+
 /// Logs the exception being handled as a fault.
 void ReportFault();
 

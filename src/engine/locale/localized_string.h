@@ -24,7 +24,6 @@ public:
         return LocalizedString(_key, arguments...);
     }
 
-    const std::string& key() const { return _key; }
     bool empty() const { return _key.empty(); }
     bool operator==(const LocalizedString&) const = default;
 

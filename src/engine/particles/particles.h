@@ -102,7 +102,7 @@ private:
 
     void Paint(Painter& painter) override;
     void EmitFor(float seconds);
-    void Emit(int count);
+    void Emit(int wanted);
     float Roll(Range range);
 
     Options _options;

@@ -17,8 +17,9 @@ void TellBoth(Collider& a, Collider& b, void (Component::*callback)(Collider&)) 
 }  // namespace
 
 void Contacts::Ignore(Layer a, Layer b) {
-    if (std::ranges::find(_ignored, std::pair(a, b)) == _ignored.end())
+    if (std::ranges::find(_ignored, std::pair(a, b)) == _ignored.end()) {
         _ignored.insert(_ignored.end(), {{a, b}, {b, a}});
+    }
 }
 
 bool Contacts::Ignores(const Node& a, const Node& b) const {

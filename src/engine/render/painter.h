@@ -42,9 +42,6 @@ public:
     /// A part of a sprite, in fractions from its bottom left corner, stretched over `target`.
     void DrawPart(const Sprite& sprite, const Rect& part, const Rect& target, Color color);
 
-    bool inCanvas() const { return _state.inCanvas; }
-    /// From the node's own space to the world.
-    const Affine& matrix() const { return _state.matrix; }
     /// From the pixels that are drawn to the world.
     Affine pixelMatrix() const;
 

@@ -17,18 +17,10 @@ namespace engine {
 
 class SortingGroup : public Component {
 public:
+    /// An outermost group sorts on the default layer, or on the UI layer if its node is on `kUiLayer`. The masking
+    /// holds for all in the group but its own renderers that have a masking of their own.
     explicit SortingGroup(int order = 0, Masking masking = Masking::None)
         : _sorting{.order = order}, _masking(masking) {}
-
-    /// An outermost group whose node is on `kUiLayer` sorts on the UI layer whatever is set here.
-    SortingLayer sortingLayer() const { return _sorting.layer; }
-    void SetSortingLayer(SortingLayer layer) { _sorting.layer = layer; }
-    int order() const { return _sorting.order; }
-    void SetOrder(int order) { _sorting.order = order; }
-
-    /// For all in the group but its own renderers that have a masking of their own.
-    Masking masking() const { return _masking; }
-    void SetMasking(Masking masking) { _masking = masking; }
 
     void PrepareDraw(Painter& painter) override;
     std::unique_ptr<Component> Duplicate() const override;

@@ -51,6 +51,8 @@ public:
     /// About the pivot, y up.
     Rect bounds() const { return picture().bounds; }
     Vec2 size() const { return bounds().size(); }
+    /// Where the pivot is, as a fraction of the size from the bottom left corner.
+    Vec2 pivot() const { return -bounds().min / size(); }
     /// The texture that it was made from; null for a baked drawing.
     std::shared_ptr<Texture> texture() const;
     const Picture& picture() const { return _picture ? *_picture : kNothing; }

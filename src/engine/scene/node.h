@@ -144,7 +144,6 @@ public:
     const Anchors& anchors() const { return _anchors; }
     Node& SetAnchors(Anchors anchors);
     /// The point of its own rectangle that a node is placed, turned and scaled by, as a fraction.
-    Vec2 pivot() const { return _pivot; }
     Node& SetPivot(Vec2 pivot);
     Vec2 size() const;
     /// On a stretched axis, this is what is added to the span between the anchors.

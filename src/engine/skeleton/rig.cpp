@@ -30,8 +30,9 @@ void Rig::Animation::Apply(float time, Pose& pose) const {
     for (const auto& timeline : moves) pose.bones[timeline.target].at += Sample(timeline, time);
     for (const auto& timeline : rotations) pose.bones[timeline.target].rotation += Sample(timeline, time);
     for (const auto& timeline : scales) pose.bones[timeline.target].scale *= Sample(timeline, time);
-    for (const auto& timeline : alphas)
+    for (const auto& timeline : alphas) {
         pose.slots[timeline.target].alpha = std::clamp(Sample(timeline, time), 0.f, 1.f);
+    }
     for (const auto& timeline : attachments) {
         const auto next = FirstKeyAfter(timeline, time);
         if (next != timeline.keys.begin()) pose.slots[timeline.target].attachment = (next - 1)->value;

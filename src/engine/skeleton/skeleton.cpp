@@ -76,11 +76,6 @@ void Skeleton::SetAnimation(std::string_view name, bool loop) {
     onStart.Raise();
 }
 
-void Skeleton::ClearAnimation() {
-    _animation = nullptr;
-    SetToSetupPose();
-}
-
 void Skeleton::SetToSetupPose() {
     _pose = _rig->setup;
     PlaceBones();

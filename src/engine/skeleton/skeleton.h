@@ -41,13 +41,10 @@ public:
     std::string_view animationName() const;
     /// Starts from the beginning. The bones glide over from where they were.
     void SetAnimation(std::string_view name, bool loop);
-    /// Drops the animation and goes back to the set-up pose.
-    void ClearAnimation();
     bool loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
 
     /// Two speeds, which multiply. The track's is the one to pause with.
-    float trackTimeScale() const { return _trackTimeScale; }
     void SetTrackTimeScale(float scale) { _trackTimeScale = scale; }
     float timeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale; }

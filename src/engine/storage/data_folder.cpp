@@ -29,8 +29,7 @@ DataFolder::DataFolder(const fs::path& path) : _path(fs::absolute(path)) {
         throw std::runtime_error(fmt::format("Another game is already running on {}", _path.string()));
     }
     if (error || access(_path.c_str(), W_OK) != 0) {
-        console::Write(console::Level::Alert,
-                       fmt::format("Cannot write to {}: progress will not be saved", _path.string()));
+        console::Alert("Cannot write to {}: progress will not be saved", _path.string());
     }
     current = this;
 }

@@ -49,10 +49,6 @@ std::error_code Replace(const fs::path& path, std::string_view bytes) {
     return error;
 }
 
-void Alert(const std::string& text) {
-    console::Write(console::Level::Alert, text);
-}
-
 }  // namespace
 
 bool WriteFileSafely(const fs::path& path, std::string_view bytes) {
@@ -61,7 +57,7 @@ bool WriteFileSafely(const fs::path& path, std::string_view bytes) {
     if (!error) {
         failing.erase(path);
     } else if (failing.insert(path).second) {
-        Alert(fmt::format("Cannot write {}: {}", path.string(), error.message()));
+        console::Alert("Cannot write {}: {}", path.string(), error.message());
     }
     return !error;
 }
@@ -81,11 +77,15 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 bool MoveAside(const fs::path& path) {
     std::error_code error;
     fs::path aside = path.string() + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number)
+    for (int number = 2; fs::exists(aside, error); ++number) {
         aside = fmt::format("{}.damaged-{}", path.string(), number);
+    }
     fs::rename(path, aside, error);
-    Alert(error ? fmt::format("{} is damaged and cannot be moved aside: {}", path.string(), error.message())
-                : fmt::format("{} is damaged; it is kept as {}", path.string(), aside.filename().string()));
+    if (error) {
+        console::Alert("{} is damaged and cannot be moved aside: {}", path.string(), error.message());
+    } else {
+        console::Alert("{} is damaged; it is kept as {}", path.string(), aside.filename().string());
+    }
     return !error;
 }
 

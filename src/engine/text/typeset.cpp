@@ -30,8 +30,9 @@ public:
         : _options(options), _paragraph{.lines = std::move(recycled.lines), .size = size} {
         const Vec2 room = options.box / size + kSlack;
         if (options.box.x > 0) _width = room.x;
-        if (options.box.y > 0)
+        if (options.box.y > 0) {
             _maxLines = 1 + static_cast<std::size_t>(std::max(room.y - 1, 0.f) / Paragraph::kLineHeight);
+        }
     }
 
     Paragraph Set(std::u32string_view text) {

@@ -77,10 +77,6 @@ Tween Tween::IgnoreTimeScale() const {
     return With(_state, [](TweenState& state) { state.unscaled = true; });
 }
 
-Tween Tween::OwnedBy(AnyRef owner) const {
-    return With(_state, [&](TweenState& state) { state.secondOwner = owner; });
-}
-
 Tween Tween::OnUpdate(Action callback) const {
     return With(_state, [&](TweenState& state) { state.onUpdate = std::move(callback); });
 }

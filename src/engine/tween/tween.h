@@ -34,8 +34,6 @@ public:
     /// A sequence can only restart.
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     Tween IgnoreTimeScale() const;
-    /// Also ends the tween with `owner`: for callbacks that use an object which the target may outlive.
-    Tween OwnedBy(AnyRef owner) const;
     Tween OnUpdate(Action callback) const;
     /// Replaces the previous callback.
     Tween OnComplete(Action callback) const;

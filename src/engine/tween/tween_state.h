@@ -14,7 +14,7 @@ struct TweenState {
         std::shared_ptr<TweenState> tween;
     };
 
-    bool active() const { return !killed && !complete && owner.alive() && (!secondOwner || secondOwner->alive()); }
+    bool active() const { return !killed && !complete && owner.alive(); }
     /// From the start of its delay to the end of its last loop.
     double length() const;
     /// Shows the moment `time` seconds into `length`, and completes the tween when that is the end.
@@ -22,7 +22,6 @@ struct TweenState {
     void Kill();
 
     Handle owner;
-    std::optional<Handle> secondOwner;
     bool killableByOwner = false;
 
     std::unique_ptr<tween::Motion> motion;

@@ -15,7 +15,6 @@ public:
     explicit Canvas(int order) : _order(order) {}
 
     int order() const { return _order; }
-    void SetOrder(int order) { _order = order; }
 
     void PrepareDraw(Painter& painter) override;
     std::unique_ptr<Component> Duplicate() const override { return std::make_unique<Canvas>(*this); }

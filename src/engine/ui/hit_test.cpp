@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/boxes.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -34,7 +35,8 @@ bool StopsPresses(const Node& node) {
     return (graphic && graphic->takesPresses()) || Live<PressArea>(node);
 }
 
-Rect Overlap(const Rect& a, const Rect& b) {
+/// Inside out if they are apart, which tells that from a node of no size.
+Rect Common(const Rect& a, const Rect& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
@@ -98,9 +100,9 @@ std::optional<Vec2> FindPressPoint(const Node& node) {
 bool IsShown(const Node& node) {
     if (!node.active() || node.worldMatrix().determinant() == 0) return false;
     if (!AllGroups(node, [](const CanvasGroup& group) { return group.alpha() > 0; })) return false;
-    Rect seen = Overlap(WorldBounds(node), Camera::view());
+    Rect seen = Common(WorldBounds(node), Camera::view());
     for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (Live<RectClip>(*above)) seen = Overlap(seen, WorldBounds(*above));
+        if (Live<RectClip>(*above)) seen = Common(seen, WorldBounds(*above));
     }
     return seen.min.x <= seen.max.x && seen.min.y <= seen.max.y;
 }
@@ -115,10 +117,7 @@ bool IsInteractable(const Node& node) {
 }
 
 Rect WorldBounds(const Node& node) {
-    const Affine matrix = node.worldMatrix();
-    const Rect rect = node.rect();
-    return Rect::Around(matrix * rect.center(),
-                        glm::abs(matrix.x * rect.size().x) + glm::abs(matrix.y * rect.size().y));
+    return BoxAround(node.worldMatrix(), node.rect());
 }
 
 }  // namespace engine::ui

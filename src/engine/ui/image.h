@@ -37,8 +37,6 @@ public:
 
     const Sprite& sprite() const { return _sprite; }
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
-    Mode mode() const { return _mode; }
-    void SetMode(Mode mode) { _mode = mode; }
     float fill() const { return _fill; }
     /// Kept between 0 and 1.
     void SetFill(float fill);

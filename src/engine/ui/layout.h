@@ -37,7 +37,6 @@ public:
     };
 
     explicit RowLayout(const Options& options) : _options(options) {}
-    const Options& options() const { return _options; }
 
     std::unique_ptr<Component> Duplicate() const override { return std::make_unique<RowLayout>(*this); }
 

@@ -32,7 +32,7 @@ public:
 private:
     float range() const;
     float offset() const;
-    void SetOffset(float offset);
+    void SetOffset(float wanted);
 
     Axis _axis;
     Ref<Node> _content;

@@ -33,8 +33,6 @@ public:
     void SetText(std::string_view text);
     /// From now on it follows the locale.
     void SetText(LocalizedString text);
-    /// Empty while the text is a plain one.
-    const LocalizedString& localized() const { return _localized; }
 
     /// Gives a localised text other arguments.
     template <class... Args>

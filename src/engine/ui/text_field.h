@@ -24,8 +24,6 @@ public:
     const std::string& text() const { return _options.label->text(); }
     void SetText(std::string_view text);
 
-    /// The field that takes what is typed, if any.
-    static Ref<TextField> focused() { return _focused; }
     /// Lasts until Enter, a press elsewhere, or the field is hidden.
     void Focus();
 
@@ -38,6 +36,7 @@ private:
     bool hasFocus() const { return _focused.get() == this; }
     void Blur();
 
+    /// The one field that takes what is typed.
     static inline Ref<TextField> _focused;
     Options _options;
     double _blinkStart = 0;

@@ -115,8 +115,9 @@ bool HomeScreen::CheckUnlockMode(int levelToUnlock) {
 template <class Popup>
 void HomeScreen::ShowOverNativeAd() {
     SetActiveNativeAd(false);
-    if (const Ref<Popup> popup = UiManager->ShowPopup<Popup>())
+    if (const Ref<Popup> popup = UiManager->ShowPopup<Popup>()) {
         popup->_actionHide = [this] { SetActiveNativeAd(true); };
+    }
 }
 
 void HomeScreen::SetActiveNativeAd(bool isActive) {

@@ -16,7 +16,7 @@ void PopupDailyMissions::OnInit(UIManager& manager) {
     PopupBase::OnInit(manager);
     btnClose->onClick.Subscribe(this, &PopupDailyMissions::OnButtonCloseClicked);
     for (const Mission& mission : missionData.dailyMissions) {
-        const Ref<MissionItem> item = missionItemPrefab.Instantiate(*contentRect).Get<MissionItem>();
+        const Ref<MissionItem> item = missionItemTemplate.Instantiate(*contentRect).Get<MissionItem>();
         item->Init(mission).AddListener([this](MissionItem& row) { OnReceiveMissionReward(row); });
         items.push_back(item);
     }

@@ -9,7 +9,7 @@ public:
     // Set by the scene.
     DailyMissionSO missionData;
     /// Carries a `MissionItem`.
-    Template missionItemPrefab;
+    Template missionItemTemplate;
     Ref<Node> contentRect;
     Ref<ScrollView> scrollRect;
     Ref<Node> _header;

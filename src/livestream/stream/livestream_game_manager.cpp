@@ -126,13 +126,20 @@ void LivestreamGameManager::BetterTouching() {
             TutorialController::Of(*this).HideHandTutorial();
         }
     }
-    if (Input::released()) {
-        if (_draggable) _draggable->OnMouseUpHandle();
-        _hitItemStatus = false;
-    }
+    if (Input::released()) LetGo();
     if (Input::held() && _hitItemStatus) {
         _draggable->OnMouseDragHandle(_characterMotion->CharacterMouth()->worldPosition());
     }
+}
+
+void LivestreamGameManager::LetGo() {
+    if (_draggable) _draggable->OnMouseUpHandle();
+    _hitItemStatus = false;
+}
+
+// A finger that is lifted while the game is suspended is never seen to go, and its dish would hang in the air.
+void LivestreamGameManager::AppFocused(bool focused) {
+    if (!focused && _hitItemStatus && !_isDone) LetGo();
 }
 
 bool LivestreamGameManager::CheckHit(const Collider& hit, Ref<IDraggable>& draggable) {

@@ -46,6 +46,7 @@ public:
     void Created() override;
     void Started() override;
     void Tick() override;
+    void AppFocused(bool focused) override;
     void Destroyed() override { tween::KillAll(); }
 
 private:
@@ -58,6 +59,7 @@ private:
     Node& Serve(Node& dish, EItemType place);
 
     void BetterTouching();
+    void LetGo();
     static bool CheckHit(const Collider& hit, Ref<IDraggable>& draggable);
 
     void OnEatingPizza() { Chew(); }

@@ -1,14 +1,12 @@
 #include "platform/desktop/desktop_advertising.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/device.h"
 #include "platform/services.h"
 
 namespace platform::desktop {
 
 std::optional<std::string> DesktopAdvertising::Id() const {
-    if (!services().at("advertising_id").get<bool>()) return std::nullopt;
+    if (!ServiceFlag("advertising_id")) return std::nullopt;
     constexpr std::size_t kDigits = 32;
     std::string id(device().uniqueIdentifier.rbegin(), device().uniqueIdentifier.rend());
     id.resize(kDigits, '0');

@@ -16,7 +16,7 @@ constexpr double kAnswerDelay = 0.5;
 
 Task Answer(Ref<Attribution::ConversionListener> listener) {
     co_await RealSeconds(kAnswerDelay);
-    if (services().at("attribution").get<bool>()) {
+    if (ServiceFlag("attribution")) {
         listener->OnConversionDataSuccess(services().at("conversion_data").dump());
     } else {
         listener->OnConversionDataFail("The attribution service is not available");

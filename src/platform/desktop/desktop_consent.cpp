@@ -36,7 +36,7 @@ void DesktopConsent::Update(Done done) {
 }
 
 void DesktopConsent::ShowFormIfRequired(Done dismissed) {
-    if (!Answered()) return ShowForm(std::move(dismissed));
+    if (!Answered()) return ShowForm(dismissed);
     After(this, RealSeconds(0), [dismissed] { dismissed(std::nullopt); });
 }
 
@@ -49,10 +49,10 @@ bool DesktopConsent::privacyOptionsRequired() const {
 }
 
 void DesktopConsent::ShowPrivacyOptionsForm(Done dismissed) {
-    ShowForm(std::move(dismissed));
+    ShowForm(dismissed);
 }
 
-void DesktopConsent::ShowForm(Done dismissed) {
+void DesktopConsent::ShowForm(const Done& dismissed) {
     if (_form || !ServiceFlag("consent_form")) {
         After(this, RealSeconds(0), [dismissed] { dismissed("The form cannot be shown"); });
         return;

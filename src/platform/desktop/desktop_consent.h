@@ -16,7 +16,7 @@ public:
     void ShowPrivacyOptionsForm(Done dismissed) override;
 
 private:
-    void ShowForm(Done dismissed);
+    void ShowForm(const Done& dismissed);
 
     engine::Ref<engine::Component> _form;
 };

@@ -31,7 +31,7 @@ DesktopMediation::DesktopMediation() {
     });
 }
 
-void DesktopMediation::ReportImpressions(AdEvents& ad, std::string format, double revenue) {
+void DesktopMediation::ReportImpressions(AdEvents& ad, const std::string& format, double revenue) {
     ad.shown.Subscribe(this, [this, format, revenue] { impression.Raise({"snacknet", "default", format, revenue}); });
 }
 

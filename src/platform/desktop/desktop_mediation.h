@@ -33,7 +33,7 @@ public:
 
 private:
     void LoadRewarded();
-    void ReportImpressions(AdEvents& ad, std::string format, double revenue);
+    void ReportImpressions(AdEvents& ad, const std::string& format, double revenue);
 
     const std::shared_ptr<AdEvents> _interstitial = std::make_shared<AdEvents>();
     const std::shared_ptr<AdEvents> _rewarded = std::make_shared<AdEvents>();

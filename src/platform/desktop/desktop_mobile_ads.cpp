@@ -108,14 +108,14 @@ std::shared_ptr<MobileAds::Banner> DesktopMobileAds::CreateBanner(const std::str
 }
 
 void DesktopMobileAds::LoadAppOpen(const std::string&, Loaded<FullScreen> done) {
-    LoadFullScreen("app_open", std::move(done));
+    LoadFullScreen("app_open", done);
 }
 
 void DesktopMobileAds::LoadRewardedInterstitial(const std::string&, Loaded<FullScreen> done) {
-    LoadFullScreen("rewarded_interstitial", std::move(done));
+    LoadFullScreen("rewarded_interstitial", done);
 }
 
-void DesktopMobileAds::LoadFullScreen(const std::string& format, Loaded<FullScreen> done) {
+void DesktopMobileAds::LoadFullScreen(const std::string& format, const Loaded<FullScreen>& done) {
     RequestAd(this, format, _started, [format, done](const auto& error) {
         error ? done(nullptr, *error) : done(std::make_shared<SnackFullScreen>(format), {});
     });

@@ -16,7 +16,7 @@ public:
     bool started() const { return _started; }
 
 private:
-    void LoadFullScreen(const std::string& format, Loaded<FullScreen> done);
+    void LoadFullScreen(const std::string& format, const Loaded<FullScreen>& done);
 
     bool _started = false;
 };

@@ -28,7 +28,7 @@ T& AddOverlay(int order) {
 
 }  // namespace
 
-ConsentForm& ConsentForm::Open(std::function<void(bool)> answered) {
+ConsentForm& ConsentForm::Open(const std::function<void(bool)>& answered) {
     auto& form = AddOverlay<ConsentForm>(kFormOrder);
     Get<Looks>().consentForm(form);
     for (const Ref<Button>& button : {form._accept, form._decline}) {
@@ -88,7 +88,7 @@ void FullScreenAd::Close() {
     _events->closed.Raise();
 }
 
-Node& BannerAd::Make(bool collapsible, std::weak_ptr<AdEvents> events) {
+Node& BannerAd::Make(bool collapsible, const std::weak_ptr<AdEvents>& events) {
     auto& banner = AddOverlay<BannerAd>(kBannerOrder);
     const Snack& snack = NextSnack();
     Get<Looks>().banner(banner, snack);
@@ -119,7 +119,7 @@ const Snack& NextSnack() {
 
 void Visit(const Snack& snack, AdEvents& events) {
     events.clicked.Raise();
-    links().OpenUrl("market://details?id=snacks." + snack.id);
+    links().OpenUrl(kStorePage + ("snacks." + snack.id));
 }
 
 }  // namespace platform::desktop

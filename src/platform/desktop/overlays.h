@@ -24,7 +24,7 @@ public:
     // Set by its look.
     engine::Ref<engine::Button> _accept, _decline;
 
-    static ConsentForm& Open(std::function<void(bool accepted)> answered);
+    static ConsentForm& Open(const std::function<void(bool accepted)>& answered);
 };
 
 /// The store's. Any answer closes it.
@@ -69,7 +69,7 @@ public:
     std::vector<engine::Ref<engine::Button>> _visits;
 
     /// It starts inactive, and is seen when it is first activated.
-    static engine::Node& Make(bool collapsible, std::weak_ptr<AdEvents> events);
+    static engine::Node& Make(bool collapsible, const std::weak_ptr<AdEvents>& events);
 
     void Started() override;
 

@@ -39,7 +39,7 @@ TutorialController& BuildTutorial(Node& canvas) {
     // Its pivot is the fingertip, and it taps as the ring sets out.
     const Sprite glove("ui/hand");
     Node& picture = widgets::Picture(look, "glove", {.sprite = glove}).node();
-    picture.SetPivot(-glove.bounds().min / glove.size()).Add<Loop>(Loop::Hop(0.9f, {22, -30}));
+    picture.SetPivot(glove.pivot()).Add<Loop>(Loop::Hop(0.9f, {22, -30}));
     tutorial._handTutorial = hand;
     return tutorial;
 }

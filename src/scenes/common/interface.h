@@ -58,7 +58,6 @@ public:
     void AddTutorialSwipe(Vec2 from, Vec2 to);
 
     Node& screens() const { return _screens; }
-    Node& popups() const { return _popups; }
     TutorialController& tutorial() const { return _tutorial; }
     MoneyManager& money() const { return _money; }
 

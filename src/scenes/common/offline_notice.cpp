@@ -4,7 +4,9 @@
 #include "scenes/common/orders.h"
 #include "scenes/widgets/widgets.h"
 
-void scenes::BuildOfflineNotice(Node& root) {
+namespace scenes {
+
+void BuildOfflineNotice(Node& root) {
     auto [page, panel, close, title] = widgets::Dialog(AddCanvas(root, "Notices", order::kNotices), "PopupNointernet",
                                                        {.title = "offline.title", .size = {840, 900}, .close = ""});
     widgets::Picture(panel, "picture", {.sprite = "ui/wifi_off", .at = {0, 190}, .size = {310, 262}});
@@ -15,3 +17,5 @@ void scenes::BuildOfflineNotice(Node& root) {
     notice._canvasGroup = page.Get<CanvasGroup>();
     notice.btnOk = widgets::Action(panel, "btnOk", {.label = "common.ok", .at = {0, -295}});
 }
+
+}  // namespace scenes

@@ -3,7 +3,9 @@
 #include "core/progress/profile_manager.h"
 #include "scenes/widgets/widgets.h"
 
-scenes::ProfilePlate scenes::AddProfilePlate(Node& screen, std::string name) {
+namespace scenes {
+
+ProfilePlate AddProfilePlate(Node& screen, std::string name) {
     const ProfileManager& profile = ProfileManager::Current();
     Node& root = widgets::Group(screen, std::move(name), {.at = {-435, 850}});
     widgets::Picture(root, "plate", {.sprite = "ui/pill_cream", .at = {185, -4}, .size = {370, 108}});
@@ -28,3 +30,5 @@ scenes::ProfilePlate scenes::AddProfilePlate(Node& screen, std::string name) {
                                       {.fill = profile.GetLevelProgress(), .at = {213, -25}, .size = {258, 22}}),
     };
 }
+
+}  // namespace scenes

@@ -8,7 +8,7 @@ namespace {
 constexpr Vec2 kRowSize{720, 150};
 
 /// A picture and a name, with room on the right for what changes the setting.
-Node& AddRow(Node& rows, const std::string& name, widgets::Art icon) {
+Node& AddRow(Node& rows, const std::string& name, const widgets::Art& icon) {
     Node& row = widgets::Picture(rows, name + "Row", {.sprite = "ui/panel", .size = kRowSize}).node();
     widgets::Picture(row, name + "IconImage", {.sprite = icon, .at = {-280, 6}, .size = {104, 104}});
     return row;

@@ -15,7 +15,7 @@ constexpr int kRichPrize = 1500;
 /// One of the wheel's drawings, which all have their pivot on the axle.
 Image& OnAxle(Node& wheel, std::string name, const Sprite& sprite, Vec2 at = Vec2(0)) {
     Image& picture = widgets::Picture(wheel, std::move(name), {.sprite = sprite, .at = at});
-    picture.node().SetPivot(-sprite.bounds().min / sprite.size());
+    picture.node().SetPivot(sprite.pivot());
     return picture;
 }
 

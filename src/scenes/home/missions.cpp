@@ -59,7 +59,7 @@ void AddMissionsPopup(Interface& ui) {
     auto& popup = ui.AddPopup<PopupDailyMissions>("PopupDailyMissions");
     Node& page = popup.node();
     popup.missionData = ReadMissions();
-    popup.missionItemPrefab = {"MissionItem", BuildRow};
+    popup.missionItemTemplate = {"MissionItem", BuildRow};
     widgets::Dimmer(page);
 
     const float drop = kPanel.y - kTucked;

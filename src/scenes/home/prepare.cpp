@@ -6,6 +6,7 @@
 #include "scenes/home/home_parts.h"
 #include "scenes/livestream/chat.h"
 
+namespace scenes {
 namespace {
 
 /// Fades its node out as soon as the order is up: the card would cut the chat's bubbles in half.
@@ -26,7 +27,7 @@ private:
 
 }  // namespace
 
-void scenes::AddPreparePopup(Interface& ui) {
+void AddPreparePopup(Interface& ui) {
     auto& popup = ui.AddPopup<PopupPrepare>("PopupPrepare");
     widgets::Dimmer(popup.node(), "blocker", 0);
     widgets::Pill(
@@ -49,3 +50,5 @@ void scenes::AddPreparePopup(Interface& ui) {
     chat.Add<CanvasGroup>();
     chat.Add<MakeWay>(AddMissionPopup(ui).node());
 }
+
+}  // namespace scenes

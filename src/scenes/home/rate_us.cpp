@@ -3,7 +3,9 @@
 #include "framework/components/hold_to_scale_button.h"
 #include "scenes/home/popups.h"
 
-void scenes::AddRatePopup(Interface& ui) {
+namespace scenes {
+
+void AddRatePopup(Interface& ui) {
     constexpr int kStars = 5;
     auto [popup, panel, close, title] =
         ui.AddDialog<RateUs>("RateUs", {.title = "rating.title", .size = {860, 980}, .close = "btnClose"});
@@ -27,3 +29,5 @@ void scenes::AddRatePopup(Interface& ui) {
     }
     popup.btnRate = widgets::Action(panel, "btnRate", {.label = "rating.rate", .at = {0, -335}});
 }
+
+}  // namespace scenes

@@ -36,7 +36,7 @@ QuestionPanel& Order(Node& page) {
             .node();
     bubble.Add<RowLayout>(RowLayout::Options{.spacing = 8, .padding = 42, .fit = true});
     const Sprite tail("ui/bubble_tail");
-    widgets::Picture(tip, "tail", {.sprite = tail, .at = {0, 40}}).node().SetPivot(-tail.bounds().min / tail.size());
+    widgets::Picture(tip, "tail", {.sprite = tail, .at = {0, 40}}).node().SetPivot(tail.pivot());
 
     auto& panel = tip.Add<QuestionPanel>();
     panel._canvasGroup = tip.Add<CanvasGroup>();
@@ -64,7 +64,7 @@ AnswerPanel& Answers(Node& page) {
 
 TextStart& ReadyGo(Node& page) {
     Node& place = widgets::Group(page, "textStart", {.at = {0, 200}});
-    const auto shout = [&](std::string name, widgets::Words text, float font, Color color) -> Node& {
+    const auto shout = [&](std::string name, const widgets::Words& text, float font, Color color) -> Node& {
         return widgets::Label(
                    place, std::move(name),
                    {.text = text, .size = {940, 360}, .font = font, .outlined = true, .color = color, .wrap = false})

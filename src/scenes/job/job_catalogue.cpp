@@ -4,9 +4,11 @@
 
 #include "engine/base/assets.h"
 
+namespace scenes {
+
 using nlohmann::json;
 
-std::shared_ptr<const JobAsset> scenes::ReadJobItems() {
+std::shared_ptr<const JobAsset> ReadJobItems() {
     auto job = std::make_shared<JobAsset>();
     assets::ReadJson("data/job.json", [&](const json& file) {
         assets::ReadEach(file, "item_types", [&](const json& entry) {
@@ -24,7 +26,7 @@ std::shared_ptr<const JobAsset> scenes::ReadJobItems() {
     return job;
 }
 
-std::shared_ptr<const JobGame::RoundAsset> scenes::ReadJobRounds() {
+std::shared_ptr<const JobGame::RoundAsset> ReadJobRounds() {
     // The tutorial's order has three items, and the bubble has room for six.
     constexpr int kShortest = 3, kLongest = 6;
     auto shift = std::make_shared<JobGame::RoundAsset>();
@@ -41,7 +43,7 @@ std::shared_ptr<const JobGame::RoundAsset> scenes::ReadJobRounds() {
     return shift;
 }
 
-std::shared_ptr<const JobGame::CustomerAsset> scenes::ReadCustomerMoods() {
+std::shared_ptr<const JobGame::CustomerAsset> ReadCustomerMoods() {
     auto moods = std::make_shared<JobGame::CustomerAsset>();
     assets::ReadJson("data/job.json", [&](const json& file) {
         file.at("happy_animations").get_to(moods->HappyAnimations);
@@ -49,3 +51,5 @@ std::shared_ptr<const JobGame::CustomerAsset> scenes::ReadCustomerMoods() {
     });
     return moods;
 }
+
+}  // namespace scenes

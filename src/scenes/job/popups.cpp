@@ -35,7 +35,7 @@ public:
 };
 
 /// A caption, a coin, and between them the amount, which is returned.
-Text& BillLine(Node& ink, std::string name, widgets::Words caption, float y, float font, Color color) {
+Text& BillLine(Node& ink, std::string name, const widgets::Words& caption, float y, float font, Color color) {
     Node& line = widgets::Group(ink, name + "Line", {.at = {0, y}}).SetAnchors(Anchors::At(0.5f, 1));
     widgets::Label(
         line, "caption",

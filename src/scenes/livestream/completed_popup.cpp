@@ -8,7 +8,7 @@ using Livestream::RewardMover;
 constexpr Vec2 kCardSize{940, 1370};
 
 /// A sunken box with a picture, a caption and the number that is returned.
-Text& Tally(Node& panel, std::string name, widgets::Art icon, widgets::Words caption, Vec2 at) {
+Text& Tally(Node& panel, std::string name, const widgets::Art& icon, const widgets::Words& caption, Vec2 at) {
     Node& box = widgets::Picture(panel, name + "Box", {.sprite = "ui/inset", .at = at, .size = {400, 170}}).node();
     widgets::Picture(box, "icon", {.sprite = icon, .at = {-130, 0}, .size = {100, 100}});
     widgets::Label(box, "caption",

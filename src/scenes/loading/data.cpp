@@ -14,7 +14,9 @@
 #include "scenes/pizza/pizza_catalogue.h"
 #include "scenes/restaurant/menu.h"
 
-void scenes::BuildData(Node& services, ESaveType saveType) {
+namespace scenes {
+
+void BuildData(Node& services, ESaveType saveType) {
     Node& node = services.AddChild("DataManager");
     auto& data = node.Add<DataManager>();
     data.SaveType = saveType;
@@ -32,3 +34,5 @@ void scenes::BuildData(Node& services, ESaveType saveType) {
         node.Add<Pizza::DataPizza>(),
     };
 }
+
+}  // namespace scenes

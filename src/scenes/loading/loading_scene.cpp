@@ -8,7 +8,9 @@
 #include "scenes/scenes.h"
 #include "scenes/widgets/widgets.h"
 
-void scenes::BuildLoading(Node& root) {
+namespace scenes {
+
+void BuildLoading(Node& root) {
     BuildServices(root);
     root.AddChild("LocalizationManager").Add<LocalizationManager>();
 
@@ -29,3 +31,5 @@ void scenes::BuildLoading(Node& root) {
                                            .font = 56,
                                            .outlined = true});
 }
+
+}  // namespace scenes

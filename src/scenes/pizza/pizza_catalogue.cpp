@@ -20,13 +20,13 @@ Sprite SpriteOf(const json& name) {
 }
 
 /// Lands whichever way round.
-Template Scattered(std::string name, Sprite sprite) {
+Template Scattered(std::string name, const Sprite& sprite) {
     return {std::move(name),
             [sprite](Node& node) { node.SetRotation(Random::Float(0, 360)).Add<SpriteRenderer>(sprite); }};
 }
 
 /// Rocks in time with the hand that holds it, in "sprinkle_spices".
-Template Shaker(Sprite sprite) {
+Template Shaker(const Sprite& sprite) {
     return {"spiceBottle", [sprite](Node& node) {
                 node.Add<SpriteRenderer>(sprite, 1);
                 const Sequence rocking(node);

@@ -23,7 +23,7 @@ void Backdrop(Node& page, std::string name, const char* sprite, float y) {
     widgets::Picture(page, std::move(name), {.sprite = sprite, .at = {0, y}, .stretch = true});
 }
 
-Text& Tally(Node& page, std::string name, widgets::Art icon, Vec2 at) {
+Text& Tally(Node& page, const std::string& name, const widgets::Art& icon, Vec2 at) {
     return widgets::LabelOf(widgets::Pill(page, name + "Pill", {.icon = icon, .at = at, .size = {320, 92}}), name);
 }
 

@@ -13,8 +13,7 @@ T& Piece(Node& widget, std::string_view piece, std::string name) {
 }
 
 bool IsSliced(const engine::Sprite& sprite) {
-    const auto& [left, top, right, bottom] = sprite.picture().slice;
-    return left + top + right + bottom > 0;
+    return sprite.picture().slice != engine::Borders{};
 }
 
 }  // namespace

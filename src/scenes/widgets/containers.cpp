@@ -4,7 +4,6 @@ namespace widgets {
 namespace {
 
 using engine::Axis;
-using engine::GridLayout;
 using engine::RowLayout;
 using engine::ScrollView;
 
@@ -29,16 +28,6 @@ ScrollView& List(Node& parent, std::string name, const ListOptions& options) {
     list.content().Add<RowLayout>(
         RowLayout::Options{.axis = options.axis, .spacing = options.spacing, .padding = options.padding, .fit = true});
     return list;
-}
-
-ScrollView& Grid(Node& parent, std::string name, const GridOptions& options) {
-    ScrollView& grid = ScrollView::AddTo(Group(parent, std::move(name), {options.at, options.size}), Axis::Vertical);
-    grid.content().Add<GridLayout>(GridLayout::Options{.cell = options.cell,
-                                                       .spacing = options.spacing,
-                                                       .columns = options.columns,
-                                                       .padding = {0, options.padding},
-                                                       .fit = true});
-    return grid;
 }
 
 }  // namespace widgets

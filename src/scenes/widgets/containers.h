@@ -26,16 +26,4 @@ struct ListOptions {
 /// A scrolling row or column. The items go into its `content()`.
 engine::ScrollView& List(Node& parent, std::string name, const ListOptions& options);
 
-struct GridOptions {
-    Vec2 at{0};
-    Vec2 size{0};
-    int columns = 4;
-    Vec2 cell{170, 170};
-    Vec2 spacing{24, 24};
-    float padding = 20;
-};
-
-/// A grid that scrolls up and down when it outgrows its size. The items go into its `content()`.
-engine::ScrollView& Grid(Node& parent, std::string name, const GridOptions& options);
-
 }  // namespace widgets

@@ -8,7 +8,6 @@
 namespace widgets {
 
 inline constexpr engine::Color kCocoa = engine::Rgb(0x4A2A33);
-inline constexpr engine::Color kCream = engine::Rgb(0xFFF6E6);
 inline constexpr engine::Color kBiscuit = engine::Rgb(0xEBC9A8);
 inline constexpr engine::Color kPink = engine::Rgb(0xFF6B8B);
 inline constexpr engine::Color kMint = engine::Rgb(0x5FD3B0);

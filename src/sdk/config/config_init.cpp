@@ -56,7 +56,9 @@ Json ConfigRequest() {
 Steps VConfigInit::Init() {
     const auto update = std::make_shared<UnitAction>(UpdateFromWeb);
     update->Schedule();
-    while (!update->Done()) co_yield nullptr;
+    while (!update->Done()) {
+        co_yield nullptr;
+    }
 }
 
 void VConfigInit::UpdateFromWeb() {

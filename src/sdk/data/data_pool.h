@@ -57,7 +57,8 @@ public:
     std::pair<bool, std::optional<T>> ComputeIfAbsent(const std::string& key, Function&& ifAbsent) {
         std::pair<bool, std::optional<T>> outcome;
         Change(key, [&](const Text& old) {
-            if ((outcome.second = Read<T>(old))) return old;
+            outcome.second = Read<T>(old);
+            if (outcome.second) return old;
             outcome = {true, ifAbsent()};
             return Write(outcome.second);
         });

@@ -36,7 +36,7 @@ std::vector<std::optional<int>> PartsOf(std::string_view version) {
 
 }  // namespace
 
-void CorePopupForceUpdate::Init(Template popup) {
+void CorePopupForceUpdate::Init(const Template& popup) {
     VantorMain::OnInitComplete.Subscribe(VGameObj::Instance(), [popup] {
         Node& node = VGameObj::Instance().node();
         if (!node.Get<CorePopupForceUpdate>()) node.Add<CorePopupForceUpdate>(popup);

@@ -11,7 +11,7 @@ namespace sdk {
 class CorePopupForceUpdate final : public engine::Component {
 public:
     /// `popup` builds an object with a `VantorPopupForceUpdate`.
-    static void Init(engine::Template popup);
+    static void Init(const engine::Template& popup);
 
     /// 1 if `a` is the later, -1 if it is the earlier or either is no version, 0 if the parts that both have agree.
     static int CompareVersion(std::string_view a, std::string_view b);

@@ -76,7 +76,7 @@ public:
         }
     };
 
-    Steps(Steps&& other) : _coroutine(std::exchange(other._coroutine, nullptr)) {}
+    Steps(Steps&& other) noexcept : _coroutine(std::exchange(other._coroutine, nullptr)) {}
     ~Steps() override;
 
     bool MoveNext() override;

@@ -1,4 +1,4 @@
-#include "scenes/force_update_popup.h"
+#include "scenes/common/force_update_popup.h"
 
 #include "core/ui/feedback.h"
 #include "scenes/widgets/widgets.h"
