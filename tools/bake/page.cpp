@@ -56,8 +56,9 @@ Page SharePage(std::span<const Drawing* const> drawings) {
         const std::optional<Page> page = TryPage(drawings, width);
         if (page && (!best || page->size.x * page->size.y < best->size.x * best->size.y)) best = page;
     }
-    if (!best)
+    if (!best) {
         throw std::runtime_error(fmt::format("The atlas {} outgrows a page: split it", drawings.front()->atlas()));
+    }
     return *best;
 }
 
@@ -103,11 +104,13 @@ std::vector<Page> Pack(const std::vector<const Drawing*>& atlas) {
 
 std::vector<std::string> Page::files() const {
     std::string contents = fmt::format("{} {} ", size.x, size.y);
-    for (const auto& [drawing, corner] : members)
+    for (const auto& [drawing, corner] : members) {
         contents += fmt::format("{} {} {} ", drawing->cacheFile, corner.x, corner.y);
+    }
     std::vector<std::string> files;
-    for (int level = 0; level <= engine::Sheet::kMipLevels; ++level)
+    for (int level = 0; level <= engine::Sheet::kMipLevels; ++level) {
         files.push_back(fmt::format("{}-{}-{}.px", members.front().drawing->atlas(), Hash(contents), level));
+    }
     return files;
 }
 

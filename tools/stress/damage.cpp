@@ -123,8 +123,9 @@ void Damages::Inflict(Trial& trial) const {
 
     Game game(trial);
     std::vector<std::string> lost = Differences(before, game.Reopen());
-    if (std::ranges::count(lost, "Decor.DataDecor"))
+    if (std::ranges::count(lost, "Decor.DataDecor")) {
         std::erase(lost, "profile_data");  // Her avatar goes with her look.
+    }
     trial.result.update({{"said", game.Said("damaged")}, {"changed", lost}});
     const bool readable = json::accept(bytes) && bytes.find('\0') == std::string::npos;
     const bool needed = file != "prefs.previous.json" && file.extension() != ".log";

@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/base/static.h"

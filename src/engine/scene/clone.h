@@ -24,8 +24,9 @@ public:
 private:
     template <class T>
     void RelinkOne(Ref<T>& ref) const {
-        if (const auto copy = _copies.find(ref.handle()); copy != _copies.end())
+        if (const auto copy = _copies.find(ref.handle()); copy != _copies.end()) {
             ref = Ref<Entity>(copy->second).As<T>();
+        }
     }
 
     std::map<Handle, Entity*> _copies;

@@ -1,5 +1,7 @@
 #include "scenes/job/job_catalogue.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/assets.h"

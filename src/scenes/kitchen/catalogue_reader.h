@@ -6,6 +6,8 @@
 // "unlock" is "ads", "coin", "day" or "level"; a row without it is free. A row's other keys are its maker's.
 #pragma once
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <nlohmann/json_fwd.hpp>
 

@@ -16,7 +16,8 @@ public:
     /// One level of a key's lock, held for as long as this lives.
     class LockKey {
     public:
-        LockKey(LockKey&& other) : _lockMap(std::exchange(other._lockMap, nullptr)), _key(std::move(other._key)) {}
+        LockKey(LockKey&& other) noexcept
+            : _lockMap(std::exchange(other._lockMap, nullptr)), _key(std::move(other._key)) {}
         ~LockKey() {
             if (_lockMap) _lockMap->Release(_key);
         }
