@@ -79,7 +79,9 @@ Progress Foretell(const Trial& trial, std::size_t lines) {
 /// One frame can save a record twice, as when an outfit is unlocked and then put on. A kill between the two leaves
 /// each of the record's values as it was before that frame or after it.
 bool LiesBetween(const std::string& before, const std::string& found, const std::string& after) {
-    const auto values = [](const std::string& record) { return json::parse(engine::DecodeBase64(record)).flatten(); };
+    const auto values = [](const std::string& record) {
+        return json::parse(record.starts_with('{') ? record : engine::DecodeBase64(record)).flatten();
+    };
     const json old = values(before), now = values(found), next = values(after);
     return std::ranges::all_of(old.get<json::object_t>(), [&](const auto& entry) {
         const auto& [path, value] = entry;
