@@ -43,6 +43,36 @@ TEST_F(TextTest, WrapsThenShrinksThenClips) {
     }
 }
 
+TEST_F(TextTest, AnOutlineStaysInsideTheBoxToo) {
+    for (const float outline : {0.f, 0.1f}) {
+        const Paragraph paragraph = Typeset("Claim", {.size = 50, .box = {150, 60}, .outline = outline});
+        EXPECT_FALSE(paragraph.clipped);
+        EXPECT_LE(paragraph.extent().x + 2 * outline * paragraph.size, 150);
+    }
+}
+
+TEST_F(TextTest, LabelsOfOneNameShareTheSmallestSize) {
+    Node& list = AddCanvas(root(), "Canvas", 0).AddChild("list");
+    list.Add<EvenText>("line");
+    std::vector<Text*> labels;
+    for (const char* text : {"Open 2 gifts", "Make 3 bubble teas for the stream", "Buy 3 items"}) {
+        Node& row = list.AddChild("row").SetSize({1000, 100});
+        Text& label = row.AddChild("line").SetSize({400, 60}).Add<Text>(Text::Style{.size = 40, .wrap = false});
+        label.SetText(text);
+        labels.push_back(&label);
+    }
+    Text& other = list.AddChild("other").SetSize({400, 60}).Add<Text>(Text::Style{.size = 40});
+    other.SetText("Open 2 gifts");
+    Frames();
+    EXPECT_LT(labels[1]->paragraph().size, 40);
+    for (const Text* label : labels) EXPECT_EQ(label->paragraph().size, labels[1]->paragraph().size);
+    EXPECT_EQ(other.paragraph().size, 40);
+
+    labels[1]->SetText("Make 3 teas");
+    Frames();
+    for (const Text* label : labels) EXPECT_EQ(label->paragraph().size, 40);
+}
+
 TEST_F(TextTest, AnOutlineLiesEvenlyAroundItsGlyph) {
     for (const char32_t character : std::u32string(U"AjÑ¿g食")) {
         const font::Bitmap glyph = font::Rasterize(Weight::Black, character, 64, 0);

@@ -28,7 +28,7 @@ class Setter {
 public:
     Setter(const TypesetOptions& options, float size, Paragraph recycled)
         : _options(options), _paragraph{.lines = std::move(recycled.lines), .size = size} {
-        const Vec2 room = options.box / size + kSlack;
+        const Vec2 room = options.box / size + kSlack - 2 * options.outline;
         if (options.box.x > 0) _width = room.x;
         if (options.box.y > 0) {
             _maxLines = 1 + static_cast<std::size_t>(std::max(room.y - 1, 0.f) / Paragraph::kLineHeight);

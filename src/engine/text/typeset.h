@@ -16,6 +16,8 @@ struct TypesetOptions {
     bool wrap = true;
     /// A side of 0 sets no limit.
     Vec2 box{0};
+    /// How far the ink reaches beyond the letters on every side, in ems; the box holds it too.
+    float outline = 0;
 };
 
 struct Paragraph {

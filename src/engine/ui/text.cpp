@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/locale/locales.h"
 #include "engine/render/painter.h"
 #include "engine/scene/camera.h"
@@ -35,10 +37,15 @@ const Paragraph& Text::paragraph() const {
     const std::string& current = text();
     if (const Vec2 box = node().size(); _typesetBox != box) {
         _typesetBox = box;
-        _paragraph = Typeset(
-            current,
-            {.weight = _style.weight, .size = _style.size, .minSize = _style.minSize, .wrap = _style.wrap, .box = box},
-            std::move(_paragraph));
+        const float size = _sizeCap > 0 ? std::min(_style.size, std::max(_sizeCap, _style.minSize)) : _style.size;
+        _paragraph = Typeset(current,
+                             {.weight = _style.weight,
+                              .size = size,
+                              .minSize = _style.minSize,
+                              .wrap = _style.wrap,
+                              .box = box,
+                              .outline = _style.outline / _style.size},
+                             std::move(_paragraph));
     }
     return _paragraph;
 }
@@ -48,6 +55,18 @@ Rect Text::textRect() const {
     const Vec2 fraction(Fraction(_style.align), 1 - Fraction(_style.verticalAlign));
     const Vec2 min = node().rect().At(fraction) - extent * fraction;
     return {min, min + extent};
+}
+
+Rect Text::inkRect() const {
+    const Rect area = textRect();
+    const float outline = _style.outline * paragraph().size / _style.size;
+    return {area.min - outline, area.max + outline};
+}
+
+void Text::SetSizeCap(float cap) {
+    if (cap == _sizeCap) return;
+    _sizeCap = cap;
+    _typesetBox.reset();
 }
 
 void Text::Draw(Painter& painter) {
@@ -78,6 +97,40 @@ void Text::DrawGlyphs(Painter& painter, float outline, Color color) const {
             pen.x += font::Advance(_style.weight, character) * size;
         }
         pen.y -= Paragraph::kLineHeight * size;
+    }
+}
+
+namespace {
+
+void CollectNamed(Node& node, const std::string& name, std::vector<Text*>& found) {
+    if (!node.active()) return;
+    if (node.name() == name) {
+        if (const Ref<Text> label = node.Get<Text>()) found.push_back(&*label);
+    }
+    for (const auto& child : node.children()) CollectNamed(*child, name, found);
+}
+
+}  // namespace
+
+void EvenText::Arrange() {
+    _labels.clear();
+    CollectNamed(node(), _name, _labels);
+    bool same = _labels.size() == _shared.size();
+    for (std::size_t i = 0; same && i < _labels.size(); ++i) {
+        same = _shared[i].first == _labels[i]->text() && _shared[i].second == _labels[i]->node().size();
+    }
+    if (same) return;
+
+    float smallest = 0;
+    for (Text* label : _labels) {
+        label->SetSizeCap(0);
+        const float size = label->paragraph().size;
+        smallest = smallest > 0 ? std::min(smallest, size) : size;
+    }
+    _shared.clear();
+    for (Text* label : _labels) {
+        label->SetSizeCap(smallest);
+        _shared.emplace_back(label->text(), label->node().size());
     }
 }
 

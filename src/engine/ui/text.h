@@ -3,6 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/locale/localized_string.h"
 #include "engine/text/typeset.h"
@@ -44,6 +47,11 @@ public:
     const Paragraph& paragraph() const;
     /// Where they stand, in the node's own space.
     Rect textRect() const;
+    /// What is drawn, outline and all, in the node's own space.
+    Rect inkRect() const;
+
+    /// No larger than this from now on, so that labels side by side can share one size; 0 lifts the cap.
+    void SetSizeCap(float cap);
 
     void Draw(Painter& painter) override;
     std::unique_ptr<Component> Duplicate() const override { return std::make_unique<Text>(*this); }
@@ -52,6 +60,7 @@ private:
     void DrawGlyphs(Painter& painter, float outline, Color color) const;
 
     Style _style;
+    float _sizeCap = 0;
     LocalizedString _localized;
 
     // Brought up to date when they are read.
@@ -59,6 +68,23 @@ private:
     mutable std::optional<int> _resolvedLocale;
     mutable Paragraph _paragraph;
     mutable std::optional<Vec2> _typesetBox;
+};
+
+/// Gives the labels below its node that bear one name the size of the smallest of them, so that a list of rows
+/// reads evenly though one text is longer than the rest.
+class EvenText : public Component {
+public:
+    explicit EvenText(std::string name) : _name(std::move(name)) {}
+
+    void Arrange() override;
+    std::unique_ptr<Component> Duplicate() const override { return std::make_unique<EvenText>(*this); }
+
+private:
+    std::string _name;
+    /// Found afresh in every frame; kept only for its memory.
+    std::vector<Text*> _labels;
+    /// What the labels read and how large their boxes were when their size was last shared.
+    std::vector<std::pair<std::string, Vec2>> _shared;
 };
 
 }  // namespace engine

@@ -9,11 +9,11 @@ namespace {
 constexpr Vec2 kSize{840, 140};
 
 /// Faint, since it stays for as long as there is no ad.
-Node& BuildPlaceholder(Node& parent) {
-    constexpr Color kFaint = Rgb(0xFFFFFF, 0.08f);
-    Node& load = widgets::Picture(parent, "load", {.sprite = "ui/box", .size = kSize, .color = kFaint}).node();
-    widgets::Picture(load, "icon", {.sprite = "ui/box", .at = {-345, 0}, .size = {100, 100}, .color = kFaint});
-    widgets::Picture(load, "line", {.sprite = "ui/pill", .at = {-70, 0}, .size = {400, 40}, .color = kFaint});
+Node& BuildPlaceholder(Node& parent, Ground ground) {
+    const Color faint = ground == Ground::Light ? Rgb(0x4A2A33, 0.08f) : Rgb(0xFFFFFF, 0.08f);
+    Node& load = widgets::Picture(parent, "load", {.sprite = "ui/box", .size = kSize, .color = faint}).node();
+    widgets::Picture(load, "icon", {.sprite = "ui/box", .at = {-345, 0}, .size = {100, 100}, .color = faint});
+    widgets::Picture(load, "line", {.sprite = "ui/pill", .at = {-70, 0}, .size = {400, 40}, .color = faint});
     return load;
 }
 
@@ -48,11 +48,11 @@ NativeAds& BuildView(Node& parent) {
 
 }  // namespace
 
-Node& NativeAd(Node& parent, Vec2 at) {
+Node& NativeAd(Node& parent, Vec2 at, Ground ground) {
     Node& holder = widgets::Group(parent, "nativeAds", {at, kSize}).SetActive(false);
     Node& requester = widgets::Cover(holder, "requester");
     NativeAds& view = BuildView(requester);
-    view.load = BuildPlaceholder(requester);
+    view.load = BuildPlaceholder(requester, ground);
     requester.Add<NativeAdsAdOnce>().nativeAd = view;
     return holder;
 }

@@ -45,7 +45,8 @@ TutorialController& BuildTutorial(Node& canvas) {
 }
 
 MoneyManager& BuildMoneyCounter(Node& canvas) {
-    constexpr Vec2 kSize{276, 84};
+    // Wide enough for the largest balance there can be at the smallest size of text.
+    constexpr Vec2 kSize{340, 84};
     Node& counter = AddCanvas(canvas, "MoneyManager", order::kMoney);
     Node& pill = widgets::Pill(counter, "counter", {.icon = "ui/coin", .at = Interface::kMoneyAt, .size = kSize});
 

@@ -19,7 +19,7 @@ namespace scenes {
 class Interface {
 public:
     // The top row of every screen.
-    static constexpr Vec2 kMoneyAt{222, 848};
+    static constexpr Vec2 kMoneyAt{190, 848};
     static constexpr Vec2 kSettingsAt{440, 848};
 
     template <class T>

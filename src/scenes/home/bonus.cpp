@@ -21,6 +21,35 @@ private:
     int _locale = -1;
 };
 
+/// Lengthens the card at its foot while it holds an ad, or the place of one that is on its way, and keeps all else
+/// where it was.
+class RoomForAd : public Component {
+public:
+    RoomForAd(Node& requester, float room) : _requester(requester), _room(room) {}
+
+    void Created() override {
+        _bare = node().size().y;
+        _top = node().anchoredPosition().y + _bare / 2;
+        for (const auto& child : node().children()) {
+            const Vec2 at = child->localPosition();
+            child->SetAnchors(Anchors::At(0.5f, 1)).SetLocalPosition(at);
+        }
+    }
+
+    void Arrange() override {
+        const float height = _bare + (_requester->active() ? _room : 0);
+        node().SetSize({node().size().x, height}).SetAnchoredPosition({node().anchoredPosition().x, _top - height / 2});
+    }
+
+    std::unique_ptr<Component> Duplicate() const override { return std::make_unique<RoomForAd>(*this); }
+
+private:
+    Ref<Node> _requester;
+    float _room;
+    float _bare = 0;
+    float _top = 0;
+};
+
 void Hover(Image& picture, float height, float phase) {
     picture.node().Add<Loop>(Loop::Options{
         .period = 1.8f, .phase = phase, .travel = {{{0, 0}, {0.9f, 1}, {1.8f, 0}}}, .offset = {0, height}});
@@ -44,12 +73,15 @@ BonusButton& BuildBonusButton(Node& parent, const IconTileOptions& options) {
 }
 
 void AddBonusPopup(Interface& ui, BonusButton& opener) {
+    // Wide enough to hold the native ad, which becomes a part of the card.
+    constexpr Vec2 kCard{920, 920};
+    constexpr float kAdRoom = 190;
     auto [popup, panel, close, title] =
-        ui.AddDialog<PopupBonus>("PopupBonus", {.title = "bonus.title", .close = "buttonClose"});
+        ui.AddDialog<PopupBonus>("PopupBonus", {.title = "bonus.title", .size = kCard, .close = "buttonClose"});
     popup._panel = panel;
     popup._buttonClose = close;
     popup._buttonObject = opener;
-    popup._nativeAds = NativeAd(popup.node(), {0, -600});
+    popup._nativeAds = NativeAd(panel, {0, 130 - kCard.y / 2 - kAdRoom}, Ground::Light);
 
     widgets::Rays(panel, "rays", {.at = {0, 120}, .diameter = 520});
     Hover(widgets::Picture(panel, "gift", {.sprite = "ui/gift", .at = {0, 110}, .size = {300, 300}}), 18, 0);
@@ -58,6 +90,7 @@ void AddBonusPopup(Interface& ui, BonusButton& opener) {
           24, 1.2f);
     widgets::Label(panel, "amount", {.at = {0, -160}, .font = 92}).node().Add<BonusAmount>();
     popup._receiveButton = widgets::Action(panel, "receiveButton", {.label = "bonus.receive", .at = {0, -315}});
+    panel.Add<RoomForAd>(popup._nativeAds->Find("requester"), kAdRoom);
 }
 
 }  // namespace scenes

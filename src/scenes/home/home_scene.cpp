@@ -48,9 +48,13 @@ void BuildFooter(Interface& ui, HomeScreen& screen) {
         widgets::Action(footer, "liveButton", {.label = "home.live", .size = {490, 216}, .hue = widgets::Hue::Pink});
     widgets::LabelOf(screen._liveButton->node()).node().SetSize({420, 110});
 
-    ui.AddTutorialPoint(EPointType::StartGame, footer, {130, 10});
-    ui.AddTutorialPoint(EPointType::JobButton, footer, {-kSide + 20, 30});
-    ui.AddTutorialPoint(EPointType::RestaurantButton, footer, {kSide - 50, 30});
+    // Captions crowd the footer on every side, and the banner lies below it: a smaller hand points at the top of a
+    // tile, or under the live button's word, and covers none.
+    constexpr float kHandScale = 0.6f;
+    constexpr float kTileTop = kTile / 2 - 20;
+    ui.AddTutorialPoint(EPointType::StartGame, footer, {60, -54}).SetScale(kHandScale);
+    ui.AddTutorialPoint(EPointType::JobButton, footer, {-kSide, kTileTop}).SetScale(kHandScale);
+    ui.AddTutorialPoint(EPointType::RestaurantButton, footer, {kSide - 18, kTileTop}).SetScale(kHandScale);
 }
 
 void AddUnlockToast(Interface& ui) {

@@ -16,16 +16,21 @@ constexpr float kTucked = 90;
 
 void BuildRow(Node& row) {
     constexpr Vec2 kClaimAt{292, 6};
+    constexpr Vec2 kClaimSize{224, 116};
+    // The texts keep this far from the button, so that none seems to run into it.
+    constexpr float kClear = 24;
+    constexpr float kTextsEnd = kClaimAt.x - kClaimSize.x / 2 - kClear;
+    constexpr float kBarY = -24;
     auto& item = row.SetSize(kRow).Add<MissionItem>();
     widgets::Picture(row, "background", {.sprite = "ui/panel", .size = kRow});
     item._missionIcon = widgets::Picture(row, "missionIcon", {.at = {-338, 8}, .size = {124, 124}});
-    item._progressBar = widgets::Bar(row, "progressBar", {.at = {-136, -24}, .size = {252, 56}, .hue = Hue::Sun});
-    widgets::Picture(row, "coin", {.sprite = "ui/coin", .at = {28, -24}, .size = {54, 54}});
+    item._progressBar = widgets::Bar(row, "progressBar", {.at = {-136, kBarY}, .size = {252, 56}, .hue = Hue::Sun});
+    widgets::Picture(row, "coin", {.sprite = "ui/coin", .at = {28, kBarY}, .size = {54, 54}});
 
     // Under the button, which goes when the reward is claimed.
     widgets::Picture(row, "tick", {.sprite = "ui/tick", .at = kClaimAt, .size = {96, 96}});
     Button& claim = widgets::Action(row, "receiveButton",
-                                    {.label = "missions.claim", .at = kClaimAt, .size = {224, 116}, .font = 44});
+                                    {.label = "missions.claim", .at = kClaimAt, .size = kClaimSize, .font = 44});
     item.receiveButton = claim;
     item._buttonReceiveImage = widgets::BackgroundOf(claim.node(), "buttonReceiveImage");
     item._receivedSprite = widgets::Shape("button", Hue::Mint);
@@ -34,13 +39,19 @@ void BuildRow(Node& row) {
     item._receiveText->SetColor(widgets::kBiscuit);
 
     // The labels come after the pictures, so that all rows are drawn in the same few batches.
-    item.descriptionText =
-        widgets::Label(row, "descriptionText", {.at = {-42, 46}, .size = {436, 76}, .font = 38, .align = Align::Start});
+    constexpr float kTextsStart = -262;
+    item.descriptionText = widgets::Label(row, "descriptionText",
+                                          {.at = {(kTextsStart + kTextsEnd) / 2, 46},
+                                           .size = {kTextsEnd - kTextsStart, 60},
+                                           .font = 38,
+                                           .align = Align::Start,
+                                           .wrap = false});
     item.progressText =
-        widgets::Label(row, "progressText", {.at = {-136, -24}, .size = {220, 50}, .font = 32, .wrap = false});
+        widgets::Label(row, "progressText", {.at = {-136, kBarY}, .size = {220, 50}, .font = 32, .wrap = false});
+    constexpr float kRewardStart = 60;
     item.rewardText = widgets::Label(row, "rewardText",
-                                     {.at = {118, -24},
-                                      .size = {116, 50},
+                                     {.at = {(kRewardStart + kTextsEnd) / 2, kBarY},
+                                      .size = {kTextsEnd - kRewardStart, 50},
                                       .font = 36,
                                       .color = widgets::kBerry,
                                       .align = Align::Start,
@@ -71,6 +82,7 @@ void AddMissionsPopup(Interface& ui) {
     popup.scrollRect =
         widgets::List(*popup._panel, "scrollRect", {.at = {0, -20}, .size = {896, 1118}, .spacing = 12, .padding = 14});
     popup.contentRect = popup.scrollRect->content().SetName("contentRect");
+    popup.contentRect->Add<EvenText>("descriptionText");
     popup._blankText =
         widgets::Label(
             *popup._panel, "blankText",

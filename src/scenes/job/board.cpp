@@ -2,6 +2,7 @@
 #include "engine/ui/canvas_group.h"
 #include "livestream/job/screen_in_game.h"
 #include "scenes/common/back_button.h"
+#include "scenes/common/orders.h"
 #include "scenes/job/job_parts.h"
 
 namespace scenes {
@@ -92,6 +93,8 @@ void AddJobBoard(Interface& ui) {
     auto& screen = ui.AddScreen<JobGame::ScreenInGame>("ScreenInGame");
     Node& page = screen.node();
     screen._btnBack = BackButton(page, "btnBack");
+    // Above the dimming of the job's introduction, as the money is: the way back stays open.
+    screen._btnBack->node().Add<Canvas>(order::kMoney);
     screen._roundText = Round(page);
     screen._timeProgressBar = Clock(page);
     screen._questionPanel = Order(page);

@@ -67,8 +67,8 @@ void BuildBill(PopupCompleted& popup, Node& printer) {
 }  // namespace
 
 void AddJobIntroduction(Interface& ui) {
-    // Nothing is dimmed: the way back stays open.
     auto& popup = ui.AddPopup<PopupIntroduce>("PopupIntroduce");
+    widgets::Dimmer(popup.node());
     Node& panel = widgets::Card(popup.node(), "panel", {.size = {860, 1000}});
     popup._panel = panel;
     widgets::Ribbon(panel, "ribbon", {.title = "job.title", .at = {0, 488}});
@@ -79,7 +79,8 @@ void AddJobIntroduction(Interface& ui) {
     popup._btnStart =
         widgets::Action(panel, "btnStart", {.label = "job.start", .at = {0, -340}, .hue = widgets::Hue::Pink});
     popup._btnStart->SetGreysOut(false);
-    ui.AddTutorialPoint(EPointType::StartJob, panel, {130, -350});
+    // At the button's end, so that the hand leaves its word in sight.
+    ui.AddTutorialPoint(EPointType::StartJob, panel, {195, -350});
 }
 
 void AddJobBill(Interface& ui) {
