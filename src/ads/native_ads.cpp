@@ -33,7 +33,18 @@ void NativeAds::CheckActive() {
 
 void NativeAdsAdOnce::Started() {
     idNative = ads::UnitId("native");
-    node().SetActive(Wanted());
+    if (!RemoteConfigControl::instance->show_native_admob) {
+        node().SetActive(false);
+        return;
+    }
+    // Until the player has answered, there is neither a request nor a place held for an ad.
+    node().SetActive(platform::consent().adsAllowed());
+    RequestOnceAllowed();
+}
+
+Task NativeAdsAdOnce::RequestOnceAllowed() {
+    co_await Until([] { return platform::consent().adsAllowed(); });
+    node().SetActive(true);
     RequestNativeAd();
 }
 
