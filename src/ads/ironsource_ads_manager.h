@@ -20,7 +20,8 @@ public:
     /// `actionDone` runs exactly once: when the ad closes or fails, or at once if none is shown.
     void ShowInterstitialAd(engine::Action actionDone, const std::string& position);
     /// `callback` runs a moment after an ad has closed, and never if none was shown. Until then, another request is
-    /// taken for the second half of a double tap, and ignored.
+    /// taken for the second half of a double tap, and ignored; but if the network never says how the ad ended, the
+    /// request lapses a few seconds after the game is back in front, and the next one is heard.
     void ShowRewardAd(engine::Action callback, const std::string& position);
     /// Allows interstitials from now on.
     void SetDone();
@@ -54,6 +55,7 @@ private:
 
     void OnInitRewardAd();
     void RewardedClosed();
+    void RewardedLapsed();
     engine::Routine Reward();
 
     void OnInitBanner();
@@ -75,4 +77,5 @@ private:
     bool _bannerWanted = false;
     engine::Task _nextLoad;
     engine::Task _flagReset;
+    engine::Task _rewardLapse;
 };

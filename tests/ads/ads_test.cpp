@@ -120,6 +120,30 @@ TEST_F(AdsTest, RequestsInARowNeitherLoseNorDoubleAnAction) {
     Play("expect event ad * 2\nexpect event toast * 0");
 }
 
+TEST_F(AdsTest, ARewardedRequestThatTheNetworkNeverEndsLapsesOnceNoAdIsUp) {
+    Boot();
+    std::string order;
+    // However long the ad is up, the request waits for it.
+    ads().ShowRewardAd([&] { order += 'a'; }, "get_money");
+    Wait(30);
+    CloseAd();
+    Wait(1);
+    EXPECT_EQ(order, "a");
+
+    ads().RemoveRewardListener();  // From now on the game hears neither a close nor a failure.
+    ads().ShowRewardAd([&] { order += 'b'; }, "get_money");
+    CloseAd();
+    ads().ShowRewardAd([&] { order += 'x'; }, "get_money");
+    Play("wait 0.1\nexpect gone FullScreenAd\nwait 6.2");
+    EXPECT_FALSE(*AppOpenAdManager::ResumeFromAds);
+    ads().ShowRewardAd([&] { order += 'c'; }, "get_money");
+    Play("wait 0.1\nexpect shown FullScreenAd");
+    CloseAd();
+    Wait(1);
+    EXPECT_EQ(order, "a");
+    Play("expect event ad rewarded 3\nexpect event toast * 0");
+}
+
 TEST_F(AdsTest, AnActionWhoseSceneHasGoneIsDropped) {
     Boot();
     ads().ShowRewardAd(Count(), "get_money");
