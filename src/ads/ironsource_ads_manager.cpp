@@ -69,11 +69,13 @@ void IronsourceAdsManager::InitializeAds() {
     mediation().CheckSetUp();
     mediation().Start({.appKey = platform::ServiceText("mediation_app_key"),
                        .userId = VDeviceInfoRepo::DeviceId(),
-                       .consent = true,
+                       .consent = platform::consent().adsPersonalised(),
                        .metadata = {{"do_not_sell", "false"}, {"is_child_directed", "false"}}});
     if (std::exchange(_hearsService, true)) return;
     mediation().started.Subscribe(this, &IronsourceAdsManager::SdkInitializationCompletedEvent);
     mediation().impression.Subscribe(this, ads::OnImpressionDataReadyEvent);
+    // The service must hear of a changed answer, which comes from the settings.
+    platform::consent().answered.Subscribe(this, &IronsourceAdsManager::InitializeAds);
 }
 
 void IronsourceAdsManager::SdkInitializationCompletedEvent() {

@@ -27,7 +27,8 @@ public:
     void SetDone();
     static bool IsDone();
 
-    /// Starts the service, or starts it again, if the player has consented.
+    /// Starts the service, or starts it again, once ads are allowed. It tells the service the player's answer, and
+    /// does so again whenever that changes.
     void InitializeAds();
     void TryInitAgain() { InitializeAds(); }
     static bool CheckInternet();
