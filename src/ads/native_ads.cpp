@@ -49,8 +49,8 @@ Task NativeAdsAdOnce::RequestOnceAllowed() {
 }
 
 void NativeAdsAdOnce::RequestNativeAd() {
-    if (Wanted())
-        platform::mobileAds().LoadNative(idNative, ads::AdRequest(), ads::Reply(this, &NativeAdsAdOnce::Loaded));
+    if (!Wanted()) return;
+    platform::mobileAds().LoadNative(idNative, ads::AdRequest(), ads::Reply(this, &NativeAdsAdOnce::Loaded));
 }
 
 Routine NativeAdsAdOnce::RequestSoon() {
