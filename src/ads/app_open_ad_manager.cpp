@@ -27,7 +27,8 @@ void AppOpenAdManager::Created() {
 
 void AppOpenAdManager::LoadAd() {
     if (!RemoteConfigControl::instance->ad_on_off || ad || !platform::consent().adsAllowed()) return;
-    platform::mobileAds().LoadAppOpen(ads::UnitId("app_open"), ads::Reply(this, &AppOpenAdManager::Loaded));
+    platform::mobileAds().LoadAppOpen(ads::UnitId("app_open"), ads::AdRequest(),
+                                      ads::Reply(this, &AppOpenAdManager::Loaded));
 }
 
 void AppOpenAdManager::Loaded(std::shared_ptr<MobileAds::FullScreen> loaded, const std::string& error) {

@@ -47,7 +47,8 @@ void GoogleMobileAdsConsentController::ConsentGathered(const std::optional<std::
         console::Error("Failed to gather consent with error: {}", *error);
         SetStartRepeat();
     } else {
-        console::Log("Consent: ads are {}", CanRequestAds() ? "allowed" : "not allowed");
+        console::Log("Consent: ads are {}, {}", CanRequestAds() ? "allowed" : "not allowed",
+                     platform::consent().adsPersonalised() ? "personalised" : "not personalised");
     }
     if (CanRequestAds()) InitializeGoogleMobileAds();
 }

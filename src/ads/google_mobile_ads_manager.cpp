@@ -54,7 +54,7 @@ void GoogleMobileAdsManager::LoadBannerAds() {
     } else if (platform::consent().adsAllowed()) {
         CreateBannerView();
         console::Log("Loading banner ad.");
-        bannerViewAd->Load({{"collapsible", "bottom"}, {"collapsible_request_id", sdk::NewGuid()}});
+        bannerViewAd->Load(ads::AdRequest({{"collapsible", "bottom"}, {"collapsible_request_id", sdk::NewGuid()}}));
     }
     StartReloadBanner(config.time_reload_collap_ad);
 }

@@ -32,6 +32,9 @@ constexpr double kRewardDelay = 0.2;
 constexpr double kReloadDelay = 0.5;
 constexpr double kToastPause = 2.5;
 constexpr double kBannerDelay = 5;
+/// How long a rewarded request waits, in time that the game is in front, for the network to say how its ad ended.
+/// While an ad covers the game this clock stands still, so the wait cannot run out under an ad that is being watched.
+constexpr double kRewardLapse = 5;
 /// Long enough to outlast the app-open ad's check, which the return from an ad sets off.
 constexpr double kFlagDelay = 1;
 
@@ -66,11 +69,13 @@ void IronsourceAdsManager::InitializeAds() {
     mediation().CheckSetUp();
     mediation().Start({.appKey = platform::ServiceText("mediation_app_key"),
                        .userId = VDeviceInfoRepo::DeviceId(),
-                       .consent = true,
+                       .consent = platform::consent().adsPersonalised(),
                        .metadata = {{"do_not_sell", "false"}, {"is_child_directed", "false"}}});
     if (std::exchange(_hearsService, true)) return;
     mediation().started.Subscribe(this, &IronsourceAdsManager::SdkInitializationCompletedEvent);
     mediation().impression.Subscribe(this, ads::OnImpressionDataReadyEvent);
+    // The service must hear of a changed answer, which comes from the settings.
+    platform::consent().answered.Subscribe(this, &IronsourceAdsManager::InitializeAds);
 }
 
 void IronsourceAdsManager::SdkInitializationCompletedEvent() {
@@ -182,7 +187,16 @@ void IronsourceAdsManager::ShowRewardAd(Action callback, const std::string& posi
     BeginFullScreen();
     rewardAdCallback = WhileAlive(scene::Root(), std::move(callback));
     rewardPlacement = position;
+    _rewardLapse.Stop();
+    _rewardLapse = After(this, RealSeconds(kRewardLapse), [this] { RewardedLapsed(); });
     mediation().ShowRewarded();
+}
+
+void IronsourceAdsManager::RewardedLapsed() {
+    console::Log("The rewarded video never said how it ended");
+    rewardAdCallback = {};
+    rewardPlacement.clear();
+    EndFullScreen();
 }
 
 void IronsourceAdsManager::OnInitRewardAd() {
@@ -196,6 +210,7 @@ void IronsourceAdsManager::OnInitRewardAd() {
     ad.closed.Subscribe(this, &IronsourceAdsManager::RewardedClosed);
     ad.showFailed.Subscribe(this, [this](const std::string&) {
         analytics().LogEvent("ads_reward_show_fail");
+        _rewardLapse.Stop();
         rewardAdCallback = {};
         EndFullScreen();
     });
@@ -204,6 +219,7 @@ void IronsourceAdsManager::OnInitRewardAd() {
 void IronsourceAdsManager::RewardedClosed() {
     console::Log("Rewarded video closed");
     analytics().LogEvent("ads_reward_complete");
+    _rewardLapse.Stop();
     if (rewardAdCallback) Reward();
     interIntevalLast = Now();
     EndFullScreen();

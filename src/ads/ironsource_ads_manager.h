@@ -20,13 +20,15 @@ public:
     /// `actionDone` runs exactly once: when the ad closes or fails, or at once if none is shown.
     void ShowInterstitialAd(engine::Action actionDone, const std::string& position);
     /// `callback` runs a moment after an ad has closed, and never if none was shown. Until then, another request is
-    /// taken for the second half of a double tap, and ignored.
+    /// taken for the second half of a double tap, and ignored; but if the network never says how the ad ended, the
+    /// request lapses a few seconds after the game is back in front, and the next one is heard.
     void ShowRewardAd(engine::Action callback, const std::string& position);
     /// Allows interstitials from now on.
     void SetDone();
     static bool IsDone();
 
-    /// Starts the service, or starts it again, if the player has consented.
+    /// Starts the service, or starts it again, once ads are allowed. It tells the service the player's answer, and
+    /// does so again whenever that changes.
     void InitializeAds();
     void TryInitAgain() { InitializeAds(); }
     static bool CheckInternet();
@@ -54,6 +56,7 @@ private:
 
     void OnInitRewardAd();
     void RewardedClosed();
+    void RewardedLapsed();
     engine::Routine Reward();
 
     void OnInitBanner();
@@ -75,4 +78,5 @@ private:
     bool _bannerWanted = false;
     engine::Task _nextLoad;
     engine::Task _flagReset;
+    engine::Task _rewardLapse;
 };

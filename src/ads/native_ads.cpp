@@ -33,12 +33,24 @@ void NativeAds::CheckActive() {
 
 void NativeAdsAdOnce::Started() {
     idNative = ads::UnitId("native");
-    node().SetActive(Wanted());
+    if (!RemoteConfigControl::instance->show_native_admob) {
+        node().SetActive(false);
+        return;
+    }
+    // Until the player has answered, there is neither a request nor a place held for an ad.
+    node().SetActive(platform::consent().adsAllowed());
+    RequestOnceAllowed();
+}
+
+Task NativeAdsAdOnce::RequestOnceAllowed() {
+    co_await Until([] { return platform::consent().adsAllowed(); });
+    node().SetActive(true);
     RequestNativeAd();
 }
 
 void NativeAdsAdOnce::RequestNativeAd() {
-    if (Wanted()) platform::mobileAds().LoadNative(idNative, ads::Reply(this, &NativeAdsAdOnce::Loaded));
+    if (!Wanted()) return;
+    platform::mobileAds().LoadNative(idNative, ads::AdRequest(), ads::Reply(this, &NativeAdsAdOnce::Loaded));
 }
 
 Routine NativeAdsAdOnce::RequestSoon() {

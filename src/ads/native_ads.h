@@ -34,6 +34,7 @@ public:
     void Tick() override;
 
 private:
+    engine::Task RequestOnceAllowed();
     void Loaded(std::shared_ptr<platform::MobileAds::Native> ad, const std::string& error);
     void Fill();
 

@@ -16,7 +16,7 @@ using platform::MobileAds;
 void RewardInterstitialManager::LoadAd() {
     DestroyAd();
     console::Log("Loading rewarded interstitial ad.");
-    platform::mobileAds().LoadRewardedInterstitial(ads::UnitId("rewarded_interstitial"),
+    platform::mobileAds().LoadRewardedInterstitial(ads::UnitId("rewarded_interstitial"), ads::AdRequest(),
                                                    ads::Reply(this, &RewardInterstitialManager::Loaded));
 }
 

@@ -1,8 +1,13 @@
 #include "ads/support.h"
 
+#include "platform/consent.h"
 #include "platform/services.h"
 
 namespace ads {
+
+platform::MobileAds::Request AdRequest(std::map<std::string, std::string> extras) {
+    return {.personalised = platform::consent().adsPersonalised(), .extras = std::move(extras)};
+}
 
 std::string UnitId(const std::string& format) {
 #ifdef NDEBUG

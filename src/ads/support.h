@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "platform/mobile_ads.h"
 
 namespace ads {
 
@@ -22,6 +23,9 @@ auto Reply(T* owner, void (T::*method)(Args...)) {
         if (owner) (owner.get()->*method)(std::move(args)...);
     };
 }
+
+/// A request for the mobile ads service, which carries the player's answer on the consent form.
+platform::MobileAds::Request AdRequest(std::map<std::string, std::string> extras = {});
 
 /// A format's unit id in the services file. A debug build gets the one for test ads.
 std::string UnitId(const std::string& format);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/event.h"
 #include "platform/facility.h"
 
 namespace platform {
@@ -14,10 +15,16 @@ public:
     /// Gets the error, if there was one.
     using Done = std::function<void(const std::optional<std::string>& error)>;
 
+    /// Raised when the player has answered a form, once the answer is kept.
+    engine::Event<> answered;
+
     virtual ~Consent() = default;
 
-    /// Whether ads may be requested now. An answer from an earlier run counts.
+    /// Whether ads may be requested now: once the player has answered, either way, unless the platform itself refuses
+    /// them. An answer from an earlier run counts.
     virtual bool adsAllowed() const = 0;
+    /// The player's answer: whether ads may use what the device knows of them. Without an answer, they may not.
+    virtual bool adsPersonalised() const = 0;
     /// Finds out what the player must be asked, as one who is of age and really is where the device is.
     virtual void Update(Done done) = 0;
     virtual void ShowFormIfRequired(Done dismissed) = 0;

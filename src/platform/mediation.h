@@ -15,6 +15,7 @@ public:
     struct Settings {
         std::string appKey;
         std::string userId;
+        /// Whether ads may be chosen by what the device knows of the player.
         bool consent = false;
         std::map<std::string, std::string> metadata;
     };

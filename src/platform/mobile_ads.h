@@ -25,6 +25,13 @@ public:
         std::string currency;
     };
 
+    /// What goes with a request for an ad.
+    struct Request {
+        /// Whether the ad may be chosen by what the device knows of the player.
+        bool personalised = false;
+        std::map<std::string, std::string> extras;
+    };
+
     struct Ad : AdEvents {
         virtual ~Ad() = default;
 
@@ -33,7 +40,7 @@ public:
 
     /// As wide as the screen, at its bottom.
     struct Banner : Ad {
-        virtual void Load(const std::map<std::string, std::string>& extras) = 0;
+        virtual void Load(const Request& request) = 0;
         virtual void SetShown(bool shown) = 0;
     };
 
@@ -73,9 +80,10 @@ public:
     virtual void Start(std::function<void(const std::vector<Adapter>&)> done) = 0;
 
     virtual std::shared_ptr<Banner> CreateBanner(const std::string& unitId) = 0;
-    virtual void LoadAppOpen(const std::string& unitId, Loaded<FullScreen> done) = 0;
-    virtual void LoadRewardedInterstitial(const std::string& unitId, Loaded<FullScreen> done) = 0;
-    virtual void LoadNative(const std::string& unitId, Loaded<Native> done) = 0;
+    virtual void LoadAppOpen(const std::string& unitId, const Request& request, Loaded<FullScreen> done) = 0;
+    virtual void LoadRewardedInterstitial(const std::string& unitId, const Request& request,
+                                          Loaded<FullScreen> done) = 0;
+    virtual void LoadNative(const std::string& unitId, const Request& request, Loaded<Native> done) = 0;
 };
 
 inline MobileAds& mobileAds() {

@@ -4,6 +4,7 @@
 #include "ads/remote_config_control.h"
 #include "ads/reward_interstitial_manager.h"
 #include "engine/tween/tween.h"
+#include "platform/consent.h"
 #include "platform/mediation.h"
 #include "scenes/ads/native_ad.h"
 #include "scenes/loading/services.h"
@@ -57,6 +58,31 @@ protected:
             reports.push_back(event["name"].get<std::string>() + (event.contains("data") ? event["data"].dump() : ""));
         }
         return reports;
+    }
+
+    /// A banner, and an interstitial and a rewarded video to their ends.
+    void WatchEachFormat() {
+        ShowBanner();
+        ads().ShowInterstitialAd({}, "select_item");
+        CloseAd();
+        ads().ShowRewardAd(Count(), "get_money");
+        CloseAd();
+        Wait(1);
+    }
+
+    /// Under which answer of the player's each ad, request and start of the mediation service came since the last
+    /// `events`, such as "ad banner false".
+    std::set<std::string> Answers() {
+        std::set<std::string> answers;
+        const Answer answer = Play("events");
+        for (const Answer& event : answer["events"]) {
+            const std::string said = event["kind"].get<std::string>() + ' ' + event["name"].get<std::string>() + ' ';
+            if (event["name"] == "mediation_start") answers.insert(said + event["data"]["consent"].dump());
+            if (event["kind"] == "ad" || event["kind"] == "ad_request") {
+                answers.insert(said + event["data"]["personalised"].dump());
+            }
+        }
+        return answers;
     }
 
     int runs = 0;
@@ -118,6 +144,54 @@ TEST_F(AdsTest, RequestsInARowNeitherLoseNorDoubleAnAction) {
     Wait(5);
     EXPECT_EQ(order, "bac");
     Play("expect event ad * 2\nexpect event toast * 0");
+}
+
+TEST_F(AdsTest, ARewardedRequestThatTheNetworkNeverEndsLapsesOnceNoAdIsUp) {
+    Boot();
+    std::string order;
+    // However long the ad is up, the request waits for it.
+    ads().ShowRewardAd([&] { order += 'a'; }, "get_money");
+    Wait(30);
+    CloseAd();
+    Wait(1);
+    EXPECT_EQ(order, "a");
+
+    ads().RemoveRewardListener();  // From now on the game hears neither a close nor a failure.
+    ads().ShowRewardAd([&] { order += 'b'; }, "get_money");
+    CloseAd();
+    ads().ShowRewardAd([&] { order += 'x'; }, "get_money");
+    Play("wait 0.1\nexpect gone FullScreenAd\nwait 6.2");
+    EXPECT_FALSE(*AppOpenAdManager::ResumeFromAds);
+    ads().ShowRewardAd([&] { order += 'c'; }, "get_money");
+    Play("wait 0.1\nexpect shown FullScreenAd");
+    CloseAd();
+    Wait(1);
+    EXPECT_EQ(order, "a");
+    Play("expect event ad rewarded 3\nexpect event toast * 0");
+}
+
+TEST_F(AdsTest, EveryAdCarriesTheAnswerThatItWasAskedForUnder) {
+    Play(R"(services {"consent": "required", "remote": {"ads_interval": 0}})"
+         "\npref done_ads 0");
+    Stage([](Node& root) { scenes::BuildServices(root); });
+    Play("until tappable ConsentForm/decline\ntap ConsentForm/decline\nwait 1");
+    ShowNative();
+    WatchEachFormat();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Answers(), (std::set<std::string>{"service mediation_start false", "ad_request interstitial false",
+                                                "ad_request rewarded false", "ad_request app_open false",
+                                                "ad_request rewarded_interstitial false", "ad_request banner false",
+                                                "ad_request native false", "ad banner false", "ad native false",
+                                                "ad interstitial false", "ad rewarded false"}));
+
+    // A change of mind in the settings reaches both services. What was loaded before keeps the answer it came under.
+    platform::consent().ShowPrivacyOptionsForm([](const auto&) {});
+    Play("tap ConsentForm/accept\nwait 1");
+    WatchEachFormat();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(Answers(), (std::set<std::string>{"service mediation_start true", "ad_request interstitial true",
+                                                "ad_request rewarded true", "ad_request banner true", "ad banner true",
+                                                "ad interstitial true", "ad rewarded false"}));
 }
 
 TEST_F(AdsTest, AnActionWhoseSceneHasGoneIsDropped) {

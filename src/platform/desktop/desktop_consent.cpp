@@ -14,8 +14,16 @@ using namespace engine;
 constexpr auto kPreference = "consent_answer";
 constexpr double kAnswerDelay = 0.1;
 
+/// What the player said on a form, if they ever did.
+std::optional<std::string> PlayersAnswer() {
+    const std::string answer = Preferences::GetString(kPreference, "");
+    if (answer == "granted" || answer == "refused") return answer;
+    return std::nullopt;
+}
+
+/// The player's, or else the one that the services file gives the platform.
 std::string Answer() {
-    return Preferences::GetString(kPreference, ServiceText("consent"));
+    return PlayersAnswer().value_or(ServiceText("consent"));
 }
 
 bool Answered() {
@@ -25,6 +33,11 @@ bool Answered() {
 }  // namespace
 
 bool DesktopConsent::adsAllowed() const {
+    // Either answer of the player's lets ads come; what it decides is only what they may know.
+    return PlayersAnswer().has_value() || Answer() == "granted";
+}
+
+bool DesktopConsent::adsPersonalised() const {
     return Answer() == "granted";
 }
 
@@ -57,8 +70,9 @@ void DesktopConsent::ShowForm(const Done& dismissed) {
         After(this, RealSeconds(0), [dismissed] { dismissed("The form cannot be shown"); });
         return;
     }
-    _form = ConsentForm::Open([dismissed](bool accepted) {
+    _form = ConsentForm::Open([this, dismissed](bool accepted) {
         Preferences::SetString(kPreference, accepted ? "granted" : "refused");
+        answered.Raise();
         dismissed(std::nullopt);
     });
 }

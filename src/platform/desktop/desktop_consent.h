@@ -5,10 +5,12 @@
 
 namespace platform::desktop {
 
-/// Asks with a form and keeps the answer in the preferences. Until there is one, "consent" in the services file holds.
+/// Asks with a form and keeps the answer in the preferences. Until there is one, "consent" in the services file holds:
+/// "granted" stands for a yes in an earlier run, and "refused" for a platform that allows no ad.
 class DesktopConsent final : public Consent, public engine::Entity {
 public:
     bool adsAllowed() const override;
+    bool adsPersonalised() const override;
     void Update(Done done) override;
     void ShowFormIfRequired(Done dismissed) override;
     void Reset() override;

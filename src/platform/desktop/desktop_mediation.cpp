@@ -42,6 +42,7 @@ void DesktopMediation::CheckSetUp() {
 void DesktopMediation::Start(const Settings& settings) {
     journal::Record("service", "mediation_start",
                     {{"user_id", settings.userId}, {"consent", settings.consent}, {"metadata", settings.metadata}});
+    _personalised = settings.consent;
     After(this, RealSeconds(kStartDelay), [this] {
         _started = true;
         started.Raise();
@@ -50,48 +51,53 @@ void DesktopMediation::Start(const Settings& settings) {
 }
 
 void DesktopMediation::LoadInterstitial() {
-    RequestAd(this, "interstitial", _started, [this](const auto& error) {
+    const Served ad = Serve("interstitial");
+    RequestAd(this, ad, _started, [this, ad](const auto& error) {
         if (error) return _interstitial->loadFailed.Raise(*error);
-        _hasInterstitial = true;
+        _interstitialAd = ad;
         _interstitial->loaded.Raise();
     });
 }
 
 bool DesktopMediation::interstitialReady() const {
-    return _hasInterstitial && consent().adsAllowed();
+    return _interstitialAd && consent().adsAllowed();
 }
 
 void DesktopMediation::ShowInterstitial() {
-    FullScreenAd::Present("interstitial", interstitialReady(), _interstitial);
-    _hasInterstitial = false;
+    FullScreenAd::Present(_interstitialAd.value_or(Serve("interstitial")), interstitialReady(), _interstitial);
+    _interstitialAd.reset();
 }
 
 void DesktopMediation::LoadRewarded() {
-    if (_hasRewarded) return;
+    if (_rewardedAd) return;
     _rewardedLoad.Stop();
-    _rewardedLoad = RequestAd(this, "rewarded", _started, [this](const auto& error) {
-        _hasRewarded = !error;
-        if (!error) return _rewarded->loaded.Raise();
+    const Served ad = Serve("rewarded");
+    _rewardedLoad = RequestAd(this, ad, _started, [this, ad](const auto& error) {
+        if (!error) {
+            _rewardedAd = ad;
+            return _rewarded->loaded.Raise();
+        }
         _rewardedLoad = After(this, RealSeconds(kRewardedRetry), [this] { LoadRewarded(); });
         _rewarded->loadFailed.Raise(*error);
     });
 }
 
 bool DesktopMediation::rewardedReady() const {
-    return _hasRewarded && consent().adsAllowed();
+    return _rewardedAd && consent().adsAllowed();
 }
 
 void DesktopMediation::ShowRewarded() {
-    FullScreenAd::Present("rewarded", rewardedReady(), _rewarded);
-    _hasRewarded = false;
+    FullScreenAd::Present(_rewardedAd.value_or(Serve("rewarded")), rewardedReady(), _rewarded);
+    _rewardedAd.reset();
     LoadRewarded();
 }
 
 void DesktopMediation::LoadBanner() {
-    RequestAd(this, "banner", _started, [this](const auto& error) {
+    const Served ad = Serve("banner");
+    RequestAd(this, ad, _started, [this, ad](const auto& error) {
         if (error) return _banner->loadFailed.Raise(*error);
         if (_bannerNode) _bannerNode->Destroy();
-        _bannerNode = BannerAd::Make(false, _banner).SetActive(_bannerShown);
+        _bannerNode = BannerAd::Make(ad, false, _banner).SetActive(_bannerShown);
         _banner->loaded.Raise();
     });
 }

@@ -4,11 +4,13 @@
 
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
+#include "platform/desktop/ad_requests.h"
 #include "platform/mediation.h"
 
 namespace platform::desktop {
 
-/// Serves ads for made-up snacks. What it has loaded is not shown to a player who has since withdrawn consent.
+/// Serves ads for made-up snacks, chosen as the consent flag of the last start allows. What it has loaded is not shown
+/// once ads are no longer allowed.
 class DesktopMediation final : public Mediation, public engine::Entity {
 public:
     DesktopMediation();
@@ -33,6 +35,7 @@ public:
 
 private:
     void LoadRewarded();
+    Served Serve(std::string format) const { return {std::move(format), _personalised}; }
     void ReportImpressions(AdEvents& ad, const std::string& format, double revenue);
 
     const std::shared_ptr<AdEvents> _interstitial = std::make_shared<AdEvents>();
@@ -41,8 +44,9 @@ private:
     engine::Task _rewardedLoad;
     engine::Ref<engine::Node> _bannerNode;
     bool _started = false;
-    bool _hasInterstitial = false;
-    bool _hasRewarded = false;
+    /// As the game last started the service.
+    bool _personalised = false;
+    std::optional<Served> _interstitialAd, _rewardedAd;
     bool _bannerShown = true;
 };
 

@@ -30,12 +30,13 @@ public:
     explicit SnackBanner(Ref<DesktopMobileAds> service) : _service(service) {}
     ~SnackBanner() override { Remove(); }
 
-    void Load(const std::map<std::string, std::string>& extras) override {
-        const bool collapsible = extras.contains("collapsible");
-        RequestAd(this, "banner", _service->started(), [this, collapsible](const auto& error) {
+    void Load(const MobileAds::Request& request) override {
+        const bool collapsible = request.extras.contains("collapsible");
+        const Served ad{"banner", request.personalised};
+        RequestAd(this, ad, _service->started(), [this, ad, collapsible](const auto& error) {
             if (error) return loadFailed.Raise(*error);
             Remove();
-            _node = BannerAd::Make(collapsible, weak_from_this()).SetActive(_visible);
+            _node = BannerAd::Make(ad, collapsible, weak_from_this()).SetActive(_visible);
             loaded.Raise();
         });
     }
@@ -57,23 +58,23 @@ private:
 
 class SnackFullScreen final : public PayingAd<MobileAds::FullScreen> {
 public:
-    explicit SnackFullScreen(std::string format) : _format(std::move(format)) {}
+    explicit SnackFullScreen(Served served) : _served(std::move(served)) {}
 
     bool canShow() const override { return !_used && consent().adsAllowed(); }
 
     void Show() override {
-        FullScreenAd::Present(_format, canShow(), shared_from_this());
+        FullScreenAd::Present(_served, canShow(), shared_from_this());
         _used = true;
     }
 
 private:
-    std::string _format;
+    Served _served;
     bool _used = false;
 };
 
 class SnackNative final : public PayingAd<MobileAds::Native> {
 public:
-    SnackNative() {
+    explicit SnackNative(Served served) : _served(std::move(served)) {
         icon = _snack.picture;
         choicesLogo = Get<Looks>().choicesLogo;
         headline = _snack.name;
@@ -85,12 +86,13 @@ public:
         piece.Add<Button>().onClick.Subscribe(this, [this] { Visit(_snack, *this); });
         if (std::exchange(_registered, true)) return;
         After(this, RealSeconds(0), [this] {
-            journal::Record("ad", "native");
+            RecordShown(_served);
             shown.Raise();
         });
     }
 
 private:
+    Served _served;
     const Snack& _snack = NextSnack();
     bool _registered = false;
 };
@@ -107,23 +109,22 @@ std::shared_ptr<MobileAds::Banner> DesktopMobileAds::CreateBanner(const std::str
     return std::make_shared<SnackBanner>(this);
 }
 
-void DesktopMobileAds::LoadAppOpen(const std::string&, Loaded<FullScreen> done) {
-    LoadFullScreen("app_open", done);
+template <class Made, class Format>
+void DesktopMobileAds::Load(const Served& ad, const Loaded<Format>& done) {
+    RequestAd(this, ad, _started,
+              [ad, done](const auto& error) { error ? done(nullptr, *error) : done(std::make_shared<Made>(ad), {}); });
 }
 
-void DesktopMobileAds::LoadRewardedInterstitial(const std::string&, Loaded<FullScreen> done) {
-    LoadFullScreen("rewarded_interstitial", done);
+void DesktopMobileAds::LoadAppOpen(const std::string&, const Request& request, Loaded<FullScreen> done) {
+    Load<SnackFullScreen>({"app_open", request.personalised}, done);
 }
 
-void DesktopMobileAds::LoadFullScreen(const std::string& format, const Loaded<FullScreen>& done) {
-    RequestAd(this, format, _started, [format, done](const auto& error) {
-        error ? done(nullptr, *error) : done(std::make_shared<SnackFullScreen>(format), {});
-    });
+void DesktopMobileAds::LoadRewardedInterstitial(const std::string&, const Request& request, Loaded<FullScreen> done) {
+    Load<SnackFullScreen>({"rewarded_interstitial", request.personalised}, done);
 }
 
-void DesktopMobileAds::LoadNative(const std::string&, Loaded<Native> done) {
-    RequestAd(this, "native", _started,
-              [done](const auto& error) { error ? done(nullptr, *error) : done(std::make_shared<SnackNative>(), {}); });
+void DesktopMobileAds::LoadNative(const std::string&, const Request& request, Loaded<Native> done) {
+    Load<SnackNative>({"native", request.personalised}, done);
 }
 
 }  // namespace platform::desktop

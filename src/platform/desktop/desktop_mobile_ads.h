@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/ad_requests.h"
 #include "platform/mobile_ads.h"
 
 namespace platform::desktop {
@@ -9,14 +10,15 @@ class DesktopMobileAds final : public MobileAds, public engine::Entity {
 public:
     void Start(std::function<void(const std::vector<Adapter>&)> done) override;
     std::shared_ptr<Banner> CreateBanner(const std::string& unitId) override;
-    void LoadAppOpen(const std::string& unitId, Loaded<FullScreen> done) override;
-    void LoadRewardedInterstitial(const std::string& unitId, Loaded<FullScreen> done) override;
-    void LoadNative(const std::string& unitId, Loaded<Native> done) override;
+    void LoadAppOpen(const std::string& unitId, const Request& request, Loaded<FullScreen> done) override;
+    void LoadRewardedInterstitial(const std::string& unitId, const Request& request, Loaded<FullScreen> done) override;
+    void LoadNative(const std::string& unitId, const Request& request, Loaded<Native> done) override;
 
     bool started() const { return _started; }
 
 private:
-    void LoadFullScreen(const std::string& format, const Loaded<FullScreen>& done);
+    template <class Made, class Format>
+    void Load(const Served& ad, const Loaded<Format>& done);
 
     bool _started = false;
 };

@@ -49,7 +49,7 @@ ReviewPrompt& ReviewPrompt::Open() {
     return prompt;
 }
 
-void FullScreenAd::Present(std::string format, bool ready, std::shared_ptr<AdEvents> events) {
+void FullScreenAd::Present(Served served, bool ready, std::shared_ptr<AdEvents> events) {
     if (!ready || _showing || !ServiceFlag("ads_show")) {
         After(scene::DeviceRoot(), RealSeconds(0), [events] { events->showFailed.Raise("The ad cannot be shown"); });
         return;
@@ -60,13 +60,13 @@ void FullScreenAd::Present(std::string format, bool ready, std::shared_ptr<AdEve
     ad._close->node().SetActive(false);
     ad._close->onClick.Subscribe(&ad, &FullScreenAd::Close);
     ad._visit->onClick.Subscribe(ad, [&snack, events] { Visit(snack, *events); });
-    ad._format = std::move(format);
+    ad._served = std::move(served);
     ad._events = std::move(events);
     _showing = ad;
 }
 
 void FullScreenAd::Started() {
-    journal::Record("ad", _format);
+    RecordShown(_served);
     Engine::Current().SetCovered(true);
     _events->opened.Raise();
     _events->shown.Raise();
@@ -88,10 +88,11 @@ void FullScreenAd::Close() {
     _events->closed.Raise();
 }
 
-Node& BannerAd::Make(bool collapsible, const std::weak_ptr<AdEvents>& events) {
+Node& BannerAd::Make(Served served, bool collapsible, const std::weak_ptr<AdEvents>& events) {
     auto& banner = AddOverlay<BannerAd>(kBannerOrder);
     const Snack& snack = NextSnack();
     Get<Looks>().banner(banner, snack);
+    banner._served = std::move(served);
     banner._events = events;
     banner._folded->SetActive(false);
     banner._collapse->node().SetActive(collapsible);
@@ -108,7 +109,7 @@ Node& BannerAd::Make(bool collapsible, const std::weak_ptr<AdEvents>& events) {
 }
 
 void BannerAd::Started() {
-    journal::Record("ad", "banner");
+    RecordShown(_served);
     if (const auto listening = _events.lock()) listening->shown.Raise();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/ad_events.h"
+#include "platform/desktop/ad_requests.h"
 
 namespace platform::desktop {
 
@@ -45,7 +46,7 @@ public:
     engine::Ref<engine::Text> _seconds;
 
     /// Fails if the ad is not `ready`, if another is up, or if the services file says so.
-    static void Present(std::string format, bool ready, std::shared_ptr<AdEvents> events);
+    static void Present(Served served, bool ready, std::shared_ptr<AdEvents> events);
 
     void Started() override;
     void Tick() override;
@@ -55,7 +56,7 @@ private:
 
     static inline engine::Ref<FullScreenAd> _showing;
 
-    std::string _format;
+    Served _served;
     std::shared_ptr<AdEvents> _events;
     float _secondsLeft = 3;
 };
@@ -69,11 +70,12 @@ public:
     std::vector<engine::Ref<engine::Button>> _visits;
 
     /// It starts inactive, and is seen when it is first activated.
-    static engine::Node& Make(bool collapsible, const std::weak_ptr<AdEvents>& events);
+    static engine::Node& Make(Served served, bool collapsible, const std::weak_ptr<AdEvents>& events);
 
     void Started() override;
 
 private:
+    Served _served;
     std::weak_ptr<AdEvents> _events;
 };
 
