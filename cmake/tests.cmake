@@ -48,4 +48,6 @@ add_test(NAME stress.damage COMMAND stress damage --only "/Level = 2000000000")
 set_tests_properties(stress.kill stress.disk stress.damage PROPERTIES LABELS stress TIMEOUT 1200)
 
 add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/app/command_line.sh ${PROJECT_BINARY_DIR})
-set_tests_properties(command_line PROPERTIES TIMEOUT 600)
+add_test(NAME install COMMAND ${PROJECT_SOURCE_DIR}/tests/app/install.sh ${PROJECT_BINARY_DIR})
+# Each install writes the build folder's one list of what it installed.
+set_tests_properties(command_line install PROPERTIES TIMEOUT 600 RESOURCE_LOCK install_manifest)
