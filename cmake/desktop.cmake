@@ -13,7 +13,9 @@ add_custom_command(OUTPUT ${icon_files}
     COMMAND bake --icon ${PROJECT_SOURCE_DIR}/assets/art ${icon_drawing} ${DESKTOP_ID} ${icons} ${ICON_SIZES}
     DEPENDS bake ${PROJECT_SOURCE_DIR}/assets/art/${icon_drawing}.svg ${PROJECT_SOURCE_DIR}/assets/art/style.css
     COMMENT "Drawing the icon")
-add_custom_target(icons ALL DEPENDS ${icon_files})
+add_custom_target(icons DEPENDS ${icon_files})
+# Whatever builds the game can install it.
+add_dependencies(snackcast icons)
 install(DIRECTORY ${icons}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 configure_file(assets/desktop/${DESKTOP_ID}.metainfo.xml ${PROJECT_BINARY_DIR}/desktop/${DESKTOP_ID}.metainfo.xml @ONLY)
