@@ -28,7 +28,7 @@ target_link_libraries(test_server PRIVATE test_support PkgConfig::HTTPLIB PkgCon
 snackcast_tests(engine_tests FOLDERS tests/engine LIBRARIES allocation_counter)
 snackcast_tests(platform_tests FOLDERS tests/platform)
 snackcast_tests(sdk_tests FOLDERS tests/sdk LIBRARIES sdk test_server)
-snackcast_tests(game_tests LIBRARIES driver test_server
+snackcast_tests(game_tests LIBRARIES driver test_server PkgConfig::MEDIA
     FOLDERS tests/ads tests/framework tests/core tests/cooking tests/livestream tests/home tests/scenes tests/app)
 target_sources(game_tests PRIVATE tests/support/core_test.cpp tests/support/game_test.cpp)
 set_property(SOURCE tests/support/game_test.cpp PROPERTY COMPILE_DEFINITIONS PLAY_SCRIPTS="${PROJECT_SOURCE_DIR}/tests/play")
@@ -48,4 +48,6 @@ add_test(NAME stress.damage COMMAND stress damage --only "/Level = 2000000000")
 set_tests_properties(stress.kill stress.disk stress.damage PROPERTIES LABELS stress TIMEOUT 1200)
 
 add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/app/command_line.sh ${PROJECT_BINARY_DIR})
-set_tests_properties(command_line PROPERTIES TIMEOUT 600)
+add_test(NAME install COMMAND ${PROJECT_SOURCE_DIR}/tests/app/install.sh ${PROJECT_BINARY_DIR})
+# Each install writes the build folder's one list of what it installed.
+set_tests_properties(command_line install PROPERTIES TIMEOUT 600 RESOURCE_LOCK install_manifest)

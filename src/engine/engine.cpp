@@ -59,6 +59,7 @@ void Engine::Start(std::string_view firstScene, const LoadHooks& hooks) {
 void Engine::Step(double seconds) {
     Time::Advance(seconds, suspended());
     Input::BeginFrame();
+    _screenSaver.Follow(_focused && !_paused, Input::arrived(), Time::real());
     console::Guarded(_focused && !_paused ? ui::RoutePointer : ui::CancelPress);
     if (!suspended()) {
         StepGame();

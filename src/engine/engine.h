@@ -9,6 +9,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/time.h"
+#include "engine/window/screen_saver.h"
 
 namespace engine {
 
@@ -66,6 +67,7 @@ private:
     bool _reportedPaused = false;
     bool _quitRequested = false;
     bool _hasQuit = false;
+    ScreenSaver _screenSaver;
 };
 
 }  // namespace engine

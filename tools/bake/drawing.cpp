@@ -44,6 +44,15 @@ Attributes RootAttributes(std::string_view svg) {
     return root.value_or(Attributes{});
 }
 
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+/// Cairo's view of premultiplied ARGB words.
+Surface Over(std::vector<std::uint32_t>& argb, glm::ivec2 pixels) {
+    return {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32,
+                                                pixels.x, pixels.y, pixels.x * 4),
+            cairo_surface_destroy};
+}
+
 template <std::size_t Count>
 std::array<float, Count> Numbers(const Attributes& root, const std::string& key, const char* fallback) {
     std::string text = root.contains(key) ? root.at(key) : fallback;
@@ -82,14 +91,42 @@ Drawing::Drawing(const fs::path& artFolder, const fs::path& file, std::string_vi
 
 std::vector<engine::Pixel> Drawing::Pixels(const fs::path& cache) const {
     std::vector<engine::Pixel> pixels(size.x * size.y);
-    if (!engine::ReadPixelFile(cache / cacheFile, pixels)) {
-        pixels = Render();
-        WritePixelFile(cache / cacheFile, pixels);
+    if (engine::ReadPixelFile(cache / cacheFile, pixels)) return pixels;
+    const std::vector<std::uint32_t> argb = Render(size);
+    pixels.clear();
+    for (int y = size.y - 1; y >= 0; --y) {
+        for (const std::uint32_t word : std::span(&argb[y * size.x], size.x)) {
+            pixels.push_back(
+                {std::uint8_t(word >> 16), std::uint8_t(word >> 8), std::uint8_t(word), std::uint8_t(word >> 24)});
+        }
     }
+    WritePixelFile(cache / cacheFile, pixels);
     return pixels;
 }
 
-std::vector<engine::Pixel> Drawing::Render() const {
+std::string Drawing::Png(glm::ivec2 pixels) const {
+    std::vector<std::uint32_t> argb = Render(pixels);
+    const Surface surface = Over(argb, pixels);
+    std::string png;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface.get(), append, &png) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("Cannot make a PNG");
+    }
+    return png;
+}
+
+std::string Drawing::Standalone() const {
+    const std::size_t root = _svg.find("<svg");
+    const std::size_t inside = root == std::string::npos ? root : _svg.find('>', root);
+    if (inside == std::string::npos) throw std::runtime_error("There is no <svg> element");
+    return fmt::format("{}<style><![CDATA[\n{}]]></style>{}", _svg.substr(0, inside + 1), _style,
+                       _svg.substr(inside + 1));
+}
+
+std::vector<std::uint32_t> Drawing::Render(glm::ivec2 pixels) const {
     const auto bytes = [](std::string_view text) { return reinterpret_cast<const guint8*>(text.data()); };
     g_autoptr(GError) error = nullptr;
     const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
@@ -98,26 +135,15 @@ std::vector<engine::Pixel> Drawing::Render() const {
     rsvg_handle_set_stylesheet(handle.get(), bytes(_style), _style.size(), &error);
     ThrowIf(error);
 
-    std::vector<std::uint32_t> argb(size.x * size.y);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()),
-                                                                   CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * 4);
-    cairo_t* context = cairo_create(surface);
+    std::vector<std::uint32_t> argb(pixels.x * pixels.y);
+    const Surface surface = Over(argb, pixels);
+    cairo_t* context = cairo_create(surface.get());
     const RsvgRectangle viewport{0, 0, bounds.size().x, bounds.size().y};
-    cairo_scale(context, size.x / viewport.width, size.y / viewport.height);
+    cairo_scale(context, pixels.x / viewport.width, pixels.y / viewport.height);
     rsvg_handle_render_document(handle.get(), context, &viewport, &error);
     cairo_destroy(context);
-    cairo_surface_destroy(surface);
     ThrowIf(error);
-
-    std::vector<engine::Pixel> pixels;
-    pixels.reserve(argb.size());
-    for (int y = size.y - 1; y >= 0; --y) {
-        for (const std::uint32_t word : std::span(&argb[y * size.x], size.x)) {
-            pixels.push_back(
-                {std::uint8_t(word >> 16), std::uint8_t(word >> 8), std::uint8_t(word), std::uint8_t(word >> 24)});
-        }
-    }
-    return pixels;
+    return argb;
 }
 
 }  // namespace bake

@@ -15,6 +15,10 @@ public:
 
     /// Premultiplied, row by row from the bottom. They are rendered only if the cache does not have them.
     std::vector<engine::Pixel> Pixels(const fs::path& cache) const;
+    /// Rendered afresh at any size, as a picture for other programs.
+    std::string Png(glm::ivec2 pixels) const;
+    /// The SVG with the house style inside it, so that other programs draw it as the game does.
+    std::string Standalone() const;
 
     std::string atlas() const { return name.substr(0, name.find('/')); }
     /// Whether it has so few pixels that even a window of half the canvas's size shows them all.
@@ -31,7 +35,8 @@ public:
     glm::ivec2 size{0};
 
 private:
-    std::vector<engine::Pixel> Render() const;
+    /// Premultiplied ARGB words, row by row from the top.
+    std::vector<std::uint32_t> Render(glm::ivec2 pixels) const;
 
     std::string _svg;
     std::string_view _style;

@@ -1,5 +1,6 @@
 // bake ART ATLASES CACHE: turns the drawings under ART into pages and an index in ATLASES. Only the drawings that
 // changed are rendered again, and only the pages that they are on are written again.
+// bake --icon ART NAME ICON OUTPUT SIZE...: writes the drawing NAME as the icon ICON, as BakeIcon says.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "icon.h"
 #include "page.h"
 
 namespace bake {
@@ -81,8 +83,16 @@ void Bake(const fs::path& art, const fs::path& output, const fs::path& cache) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc != 4) throw std::invalid_argument("usage: bake ART ATLASES CACHE");
-        bake::Bake(argv[1], argv[2], argv[3]);
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        if (arguments.size() > 5 && arguments[0] == "--icon") {
+            std::vector<int> sizes;
+            for (auto size = arguments.begin() + 5; size != arguments.end(); ++size) sizes.push_back(std::stoi(*size));
+            bake::BakeIcon(arguments[1], arguments[2], arguments[3], arguments[4], sizes);
+        } else if (arguments.size() == 3) {
+            bake::Bake(arguments[0], arguments[1], arguments[2]);
+        } else {
+            throw std::invalid_argument("usage: bake ART ATLASES CACHE, or bake --icon ART NAME ICON OUTPUT SIZE...");
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "bake: error: {}\n", error.what());
         return 1;

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 struct ThisFrame {
-    bool pressed = false, released = false, back = false, enter = false, backspace = false;
+    bool arrived = false, pressed = false, released = false, back = false, enter = false, backspace = false;
     Vec2 wheel{0};
     std::string typed;
 };
@@ -27,6 +27,7 @@ Static<State> state;
 bool Apply(const InputEvent& event) {
     using enum InputEvent::Kind;
     ThisFrame& now = state->now;
+    now.arrived = true;
     switch (event.kind) {
         case Move: state->point = event.value; break;
         case Press:
@@ -76,6 +77,9 @@ bool Input::backspacePressed() {
 }
 const std::string& Input::typed() {
     return state->now.typed;
+}
+bool Input::arrived() {
+    return state->now.arrived;
 }
 
 void Input::Push(InputEvent event) {

@@ -32,6 +32,8 @@ struct Input {
     static bool backspacePressed();
     /// UTF-8 as it came from outside, which may be broken.
     static const std::string& typed();
+    /// Whether anything at all came in this frame, even a move.
+    static bool arrived();
 
     static void Push(InputEvent event);
     /// Takes in what was pushed, but only one press or release, so that even the quickest tap is seen as both.
