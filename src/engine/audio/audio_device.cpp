@@ -184,8 +184,9 @@ AudioDevice::Voice AudioDevice::Play(const std::string& clip, float volume, bool
 void AudioDevice::SetVolume(Voice voice, float volume) {
     if (!_open || voice.ticket == 0) return;
     if (voice.ticket == _open->musicTicket) Mix_VolumeMusic(Level(volume));
-    if (const auto channel = _open->ChannelOf(voice))
+    if (const auto channel = _open->ChannelOf(voice)) {
         Mix_Volume(*channel, Level(volume * _open->channelGains[*channel]));
+    }
 }
 
 void AudioDevice::Stop(Voice voice) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "cooking/pizza/pizza_kitchen.h"
