@@ -5,6 +5,7 @@
 
 #include "records.h"
 #include "scenes.h"
+#include "sound.h"
 #include "sprites.h"
 #include "weighted.h"
 
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
     CLI::App* scenes = app.add_subcommand("scenes", "Play every scene, and start the game beside a bare window");
     scenes->add_option("SCRIPT", script, "What to play in place of the tour")->check(CLI::ExistingFile);
     scenes->callback([&] { bench::RunScenes(script); });
+
+    app.add_subcommand("sound", "Mix the loudest moments of play, and each track, into memory and measure them")
+        ->callback(bench::RunSound);
 
     try {
         app.parse(argc, argv);

@@ -1,9 +1,15 @@
 // The loudspeaker. The real game keeps one for as long as it runs; without one, or on a machine that has no sound,
 // the static operations do nothing.
+//
+// Everything is mixed in floating point and goes through a limiter on its way out, so that no pile of sounds can
+// clip. A clip that starts again while another copy of it has only just started comes in a little later and a little
+// softer, so that the copies do not add up sample for sample.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -18,6 +24,11 @@ public:
     struct Voice {
         std::uint64_t ticket = 0;
     };
+    /// Hears each buffer as it leaves for the speakers, interleaved, on the audio thread.
+    using Listener = std::function<void(std::span<const float> samples, int channels, int rate)>;
+
+    /// The highest level that reaches the speakers, as a fraction of full scale: -1 dBFS.
+    static constexpr float kCeiling = 0.891f;
 
     AudioDevice();
     ~AudioDevice();
@@ -27,6 +38,9 @@ public:
     static void Stop(Voice voice);
     /// Holds every voice where it is, or lets them go on.
     static void SetSuspended(bool suspended);
+    /// For measuring what is heard; an empty one stops listening. A listener may start voices, which are then heard
+    /// from the start of the next buffer, but only while nothing else is using the device. False without a device.
+    static bool Listen(Listener listener);
 
 private:
     struct Mixer;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "cooking/pizza/pizza_kitchen.h"
@@ -6,6 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/camera.h"
+#include "engine/skeleton/skeleton.h"
+#include "framework/audio/audio_manager.h"
 
 namespace {
 
@@ -54,16 +57,46 @@ TEST_F(PizzaGameTest, TheLastSauceIsSpreadBeforeTheNextStepAndTheLeavingBarPicks
     Tap(0);
     Tap(1);
     Next();
-    Play("expect untappable ItemContent[2]/selectedButton\nwait 2.3\nexpect gone nextButton");
+    Play("expect untappable ItemContent[2]/selectedButton\nwait 3.05\nexpect gone nextButton");
     Play("expect sprite ItemContent[0]/iconImage pizza_tools/sauce_tomato_icon\nwait 0.7");
     Play("expect sprite ItemContent[0]/iconImage pizza/ingredient_pepperoni");
     Play("expect sprite sauceDone pizza/sauce_cheese");
 }
 
+// The sound starts a second after the spreading does: the ladle comes down on the dollop then, and the sound is over
+// before the spreading ends, which would stop it.
+TEST_F(PizzaGameTest, TheSauceIsHeardAsTheLadleMeetsTheDollopAndToItsEnd) {
+    Knead();
+    Tap(1);
+    Next();
+    const Node& animator = Find("pizzaAnimator");
+    const auto& skeleton = *animator.Get<Skeleton>();
+    const double start = Time::now();
+    double nearest = 1e9, met = 0, heard = 0, quiet = 0;
+    while (animator.activeSelf() && Time::now() < start + 10) {
+        Wait(1.0 / 60);
+        const double now = Time::now() - start;
+        const float apart = glm::distance(skeleton.BoneWorldPosition("ladle"), skeleton.BoneWorldPosition("sauce"));
+        if (!heard && apart < nearest) nearest = apart, met = now;
+        if (std::ranges::count(events.Take("sound"), "sauce")) heard = now;
+        const auto& channels = AudioManager::Instance().node().children();
+        const bool sounding = std::ranges::any_of(channels, [](const auto& channel) {
+            const auto sound = channel->template Get<Framework::SoundChannel>();
+            return sound && sound->SoundKey == ESound::sauce && sound->IsPlay;
+        });
+        if (heard && !quiet && !sounding) quiet = now;
+    }
+    const double ended = Time::now() - start;
+    ASSERT_GT(heard, 0);
+    EXPECT_NEAR(heard, met, 0.05);
+    EXPECT_GT(quiet, 0);
+    EXPECT_LT(quiet, ended);
+}
+
 TEST_F(PizzaGameTest, APickWaitsForTheLastOneAndThenReplacesIt) {
     Knead();
     Choose(0);
-    Wait(3);
+    Wait(3.75);
     Tap(0);
     Tap(1);
     Wait(2.2);

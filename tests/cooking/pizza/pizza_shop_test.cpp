@@ -78,7 +78,7 @@ TEST_F(PizzaShopTest, ARewardThatComesAfterNextIsKeptButPicksNothing) {
     Tap(4);
     Play("until tappable FullScreenAd/close\ntap FullScreenAd/close");
     Next();
-    Play("expect record Pizza.DataPizza UnlockedSauces [0,1,2]\nwait 3");
+    Play("expect record Pizza.DataPizza UnlockedSauces [0,1,2]\nwait 3.75");
     Play("expect record Pizza.DataPizza UnlockedSauces [0,1,2,4]");
     Play("expect gone nextButton\nexpect sprite sauceDone pizza/sauce_tomato");
 }
@@ -101,7 +101,7 @@ TEST_F(PizzaShopTest, ABarThatIsRefilledWhilePagingStartsOnItsFirstPage) {
     Enter();
     Knead();
     Choose(0);
-    Wait(3);
+    Wait(3.75);
     Tap(0);
     Play("wait 0.5\ntap rightButton\ntap nextButton\nwait 1");
     EXPECT_EQ(Find("ScreenInGame/container").anchoredPosition().x, 0);

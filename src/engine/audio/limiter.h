@@ -1,0 +1,44 @@
+// Keeps the mix under a ceiling. It looks a few milliseconds ahead, so that the gain has come down smoothly by the
+// time a peak arrives, and lets it back up slowly, so that the music under a loud moment does not flutter.
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Limiter {
+public:
+    /// `ceiling` is the highest level let through, as a fraction of full scale.
+    Limiter(int rate, int channels, float ceiling);
+
+    /// In place, on interleaved samples. What comes out is what went in a lookahead earlier.
+    void Process(std::span<float> samples);
+
+    int lookahead() const { return _length; }
+
+private:
+    struct Held {
+        long long frame;
+        float gain;
+    };
+
+    /// The least gain that the frames of the lookahead ask for, with `asked` the newest.
+    float Hold(float asked);
+
+    int _channels;
+    float _ceiling;
+    int _length;
+    float _release;
+    long long _frame = 0;
+    float _envelope = 1;
+    double _sum;
+    std::vector<float> _delayed;
+    std::vector<float> _envelopes;
+    /// The gains of the lookahead that may yet be its least, oldest first, each smaller than the one after it.
+    std::vector<Held> _holds;
+    int _holdsBegin = 0;
+    int _holdsCount = 0;
+};
+
+}  // namespace engine

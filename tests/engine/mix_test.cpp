@@ -1,0 +1,163 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/limiter.h"
+#include "engine/audio/loudness.h"
+#include "engine/audio/recording.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = 44100;
+
+double Peak(std::span<const float> samples) {
+    double peak = 0;
+    for (const float sample : samples) peak = std::max(peak, static_cast<double>(std::abs(sample)));
+    return peak;
+}
+
+/// The same on both sides, for `seconds`.
+std::vector<float> Stereo(double seconds, const std::function<double(double)>& wave) {
+    std::vector<float> samples;
+    for (int frame = 0; frame < seconds * kRate; ++frame) samples.insert(samples.end(), 2, wave(1.0 * frame / kRate));
+    return samples;
+}
+
+double Sine(double time, double hertz) {
+    return std::sin(2 * std::numbers::pi * hertz * time);
+}
+
+TEST(LimiterTest, NothingLeavesAboveTheCeilingAndWhatIsUnderItPassesUntouched) {
+    const auto pearl = [](double t) { return 0.8 * Sine(t, 300) * std::exp(-t / 0.05); };
+    const struct {
+        const char* what;
+        std::function<double(double)> wave;
+    } loud[]{
+        {"five pearls in step", [&](double t) { return 5 * pearl(std::fmod(t, 0.25)); }},
+        {"a lone spike", [](double t) { return t == 0.1 ? 3.0 : 0.0; }},
+        {"a square wave past full scale", [](double t) { return Sine(t, 100) > 0 ? 1.5 : -1.5; }},
+        {"a bass note under a click", [](double t) { return 0.7 * Sine(t, 60) + (std::fmod(t, 0.1) < 0.002); }},
+    };
+    for (const auto& [what, wave] : loud) {
+        std::vector<float> samples = Stereo(1, wave);
+        Limiter limiter(kRate, 2, AudioDevice::kCeiling);
+        // In buffers of an odd length, as the device's need not be.
+        for (std::size_t at = 0; at < samples.size(); at += 2 * 999) {
+            limiter.Process(std::span(samples).subspan(at, std::min<std::size_t>(2 * 999, samples.size() - at)));
+        }
+        EXPECT_LE(Peak(samples), AudioDevice::kCeiling) << what;
+        EXPECT_GT(Peak(samples), 0.8 * AudioDevice::kCeiling) << what;
+    }
+
+    // Half a second after a loud moment, the music under it comes through as it was, a lookahead later.
+    const auto quiet = [](double t) { return 0.6 * Sine(t, 440); };
+    std::vector<float> samples = Stereo(1.5, [&](double t) { return quiet(t) + (t < 0.2 ? 2 * pearl(t) : 0); });
+    Limiter limiter(kRate, 2, AudioDevice::kCeiling);
+    limiter.Process(samples);
+    const std::size_t late = 2 * (kRate * 3 / 4 + limiter.lookahead());
+    const std::vector<float> expected = Stereo(1.5, quiet);
+    for (std::size_t at = late; at < samples.size(); at += 101) {
+        ASSERT_NEAR(samples[at], expected[at - 2 * limiter.lookahead()], 1e-3) << at;
+    }
+}
+
+// Cases from the broadcasters' own test of a loudness meter: a 1 kHz tone on both sides, in stretches of a level;
+// the quieter stretches fall under the gates.
+TEST(LoudnessTest, MeasuresAsTheBroadcastersDo) {
+    const struct {
+        std::vector<std::pair<double, double>> stretches;  // seconds, dBFS
+        double lufs;
+    } cases[]{
+        {{{10, -23}}, -23},
+        {{{10, -33}}, -33},
+        {{{10, -36}, {60, -23}, {10, -36}}, -23},
+        {{{10, -72}, {10, -36}, {60, -23}, {10, -36}, {10, -72}}, -23},
+        {{{2, -200}}, -70},
+    };
+    for (const auto& [stretches, lufs] : cases) {
+        std::vector<float> samples;
+        for (const auto& [seconds, level] : stretches) {
+            const double amplitude = std::pow(10, level / 20);
+            const std::vector<float> part = Stereo(seconds, [&](double t) { return amplitude * Sine(t, 1000); });
+            samples.insert(samples.end(), part.begin(), part.end());
+        }
+        const Loudness measured = MeasureLoudness(samples, 2, kRate);
+        EXPECT_NEAR(measured.lufs, lufs, 0.1) << stretches.size() << " stretches at " << stretches.front().second;
+    }
+    EXPECT_NEAR(MeasureLoudness(Stereo(1, [](double t) { return 0.5 * Sine(t, 50); }), 2, kRate).peakDbfs, -6.02, 0.01);
+}
+
+/// The game's mix, into memory as fast as it can be made.
+class SpeakerTest : public testing::Test {
+protected:
+    SpeakerTest() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        _device.emplace();
+    }
+
+    ~SpeakerTest() override {
+        _device.reset();
+        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) unsetenv(name);
+    }
+
+    static Recording Heard(double seconds, const std::vector<Cue>& cues) {
+        Recording heard = Record(seconds, cues);
+        EXPECT_FALSE(heard.samples.empty());
+        return heard;
+    }
+
+    static std::vector<Cue> Copies(double at, const char* clip, int count) { return {std::size_t(count), {at, clip}}; }
+
+private:
+    std::optional<AudioDevice> _device;
+};
+
+constexpr auto kComment = "audio/sounds/comment.ogg";
+
+TEST_F(SpeakerTest, CopiesThatStartTogetherFallOutOfStep) {
+    // Quiet enough for two in step to pass the limiter untouched, with twice the peak of one.
+    const double one = Peak(Heard(1, Copies(0.1, kComment, 1)).samples);
+    ASSERT_LT(2 * one, AudioDevice::kCeiling);
+    const double two = Peak(Heard(1, Copies(0.1, kComment, 2)).samples);
+    EXPECT_GT(two, one);
+    EXPECT_LT(two, 1.8 * one);
+    // Copies a moment apart are left alone.
+    const double apart = Peak(Heard(1, {{0.1, kComment}, {0.5, kComment}}).samples);
+    EXPECT_NEAR(apart, one, 1e-4);
+}
+
+TEST_F(SpeakerTest, NoPileOfTheLoudestSoundsReachesTheCeiling) {
+    std::vector<Cue> cues{{0, "audio/music/bgm_3.ogg"}};
+    for (const double at : {0.5, 0.8, 1.4}) {
+        for (const char* clip : {"drop_straw", "drop_straw", "drop_straw", "drop_straw", "drop_straw", "complete",
+                                 "collect_dollar", "collect_dollar", "sauce", "cut_pizza", "reward", "click"}) {
+            cues.push_back({at, fmt::format("audio/sounds/{}.ogg", clip)});
+        }
+    }
+    const Recording heard = Heard(3, cues);
+    EXPECT_LE(Peak(heard.samples), AudioDevice::kCeiling);
+    EXPECT_GT(Peak(heard.samples), 0.8 * AudioDevice::kCeiling);
+}
+
+TEST_F(SpeakerTest, EveryTrackIsHeardAtMinus18Lufs) {
+    for (const char* track : {"bgm", "bgm_1", "bgm_2", "bgm_3", "bgm_4"}) {
+        const Recording heard = Heard(30, {{0, fmt::format("audio/music/{}.ogg", track)}});
+        const Loudness loudness = MeasureLoudness(heard.samples, heard.channels, heard.rate);
+        EXPECT_NEAR(loudness.lufs, -18, 1) << track;
+        EXPECT_LT(loudness.peakDbfs, -1) << track;
+    }
+}
+
+}  // namespace
+}  // namespace engine
