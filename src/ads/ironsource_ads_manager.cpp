@@ -170,17 +170,22 @@ void IronsourceAdsManager::RemoveInterListener() {
 
 // Rewarded videos.
 
-void IronsourceAdsManager::ShowRewardAd(Action callback, const std::string& position) {
+void IronsourceAdsManager::ShowRewardAd(Action callback, const std::string& position, Action notShown) {
     if (isDebug) return Run(callback);
-    if (!config().ad_on_off) return ShowMessage(kNoAds);
-    if (rewardAdCallback) return;
+    if (!config().ad_on_off) {
+        ShowMessage(kNoAds);
+        return Run(notShown);
+    }
+    if (rewardAdCallback) return Run(notShown);
     if (!mediation().rewardedReady()) {
         ShowMessage(kNoAds);
-        return InitializeAds();
+        InitializeAds();
+        return Run(notShown);
     }
     attribution().SendEvent("af_rewarded_show");
     BeginFullScreen();
     rewardAdCallback = WhileAlive(scene::Root(), std::move(callback));
+    rewardNotShown = WhileAlive(scene::Root(), std::move(notShown));
     rewardPlacement = position;
     mediation().ShowRewarded();
 }
@@ -198,12 +203,14 @@ void IronsourceAdsManager::OnInitRewardAd() {
         analytics().LogEvent("ads_reward_show_fail");
         rewardAdCallback = {};
         EndFullScreen();
+        Run(std::exchange(rewardNotShown, {}));
     });
 }
 
 void IronsourceAdsManager::RewardedClosed() {
     console::Log("Rewarded video closed");
     analytics().LogEvent("ads_reward_complete");
+    rewardNotShown = {};
     if (rewardAdCallback) Reward();
     interIntevalLast = Now();
     EndFullScreen();

@@ -20,8 +20,9 @@ public:
     /// `actionDone` runs exactly once: when the ad closes or fails, or at once if none is shown.
     void ShowInterstitialAd(engine::Action actionDone, const std::string& position);
     /// `callback` runs a moment after an ad has closed, and never if none was shown. Until then, another request is
-    /// taken for the second half of a double tap, and ignored.
-    void ShowRewardAd(engine::Action callback, const std::string& position);
+    /// taken for the second half of a double tap, and ignored. `notShown` runs instead of it when this request will
+    /// pay nothing: no ad, one that fails to show, or one asked for while another's reward is pending.
+    void ShowRewardAd(engine::Action callback, const std::string& position, engine::Action notShown = {});
     /// Allows interstitials from now on.
     void SetDone();
     static bool IsDone();
@@ -64,6 +65,7 @@ private:
     int interstitialRetryAttempt = 0;
     std::string interPlacement;
     engine::Action rewardAdCallback;
+    engine::Action rewardNotShown;
     std::string rewardPlacement;
     /// When the last full-screen ad ended, in real time.
     double interIntevalLast = 0;
