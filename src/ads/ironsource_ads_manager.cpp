@@ -175,28 +175,37 @@ void IronsourceAdsManager::RemoveInterListener() {
 
 // Rewarded videos.
 
-void IronsourceAdsManager::ShowRewardAd(Action callback, const std::string& position) {
+void IronsourceAdsManager::ShowRewardAd(Action callback, const std::string& position, Action notShown) {
     if (isDebug) return Run(callback);
-    if (!config().ad_on_off) return ShowMessage(kNoAds);
-    if (rewardAdCallback) return;
+    if (!config().ad_on_off) {
+        ShowMessage(kNoAds);
+        return Run(notShown);
+    }
+    if (rewardAdCallback) return Run(notShown);
     if (!mediation().rewardedReady()) {
         ShowMessage(kNoAds);
-        return InitializeAds();
+        InitializeAds();
+        return Run(notShown);
     }
     attribution().SendEvent("af_rewarded_show");
     BeginFullScreen();
     rewardAdCallback = WhileAlive(scene::Root(), std::move(callback));
+    rewardNotShown = WhileAlive(scene::Root(), std::move(notShown));
     rewardPlacement = position;
     _rewardLapse.Stop();
-    _rewardLapse = After(this, RealSeconds(kRewardLapse), [this] { RewardedLapsed(); });
+    _rewardLapse = After(this, RealSeconds(kRewardLapse), [this] {
+        console::Log("The rewarded video never said how it ended");
+        DropRewardRequest();
+    });
     mediation().ShowRewarded();
 }
 
-void IronsourceAdsManager::RewardedLapsed() {
-    console::Log("The rewarded video never said how it ended");
+void IronsourceAdsManager::DropRewardRequest() {
+    _rewardLapse.Stop();
     rewardAdCallback = {};
     rewardPlacement.clear();
     EndFullScreen();
+    Run(std::exchange(rewardNotShown, {}));
 }
 
 void IronsourceAdsManager::OnInitRewardAd() {
@@ -210,9 +219,7 @@ void IronsourceAdsManager::OnInitRewardAd() {
     ad.closed.Subscribe(this, &IronsourceAdsManager::RewardedClosed);
     ad.showFailed.Subscribe(this, [this](const std::string&) {
         analytics().LogEvent("ads_reward_show_fail");
-        _rewardLapse.Stop();
-        rewardAdCallback = {};
-        EndFullScreen();
+        DropRewardRequest();
     });
 }
 
@@ -220,6 +227,7 @@ void IronsourceAdsManager::RewardedClosed() {
     console::Log("Rewarded video closed");
     analytics().LogEvent("ads_reward_complete");
     _rewardLapse.Stop();
+    rewardNotShown = {};
     if (rewardAdCallback) Reward();
     interIntevalLast = Now();
     EndFullScreen();

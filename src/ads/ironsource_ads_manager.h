@@ -21,8 +21,10 @@ public:
     void ShowInterstitialAd(engine::Action actionDone, const std::string& position);
     /// `callback` runs a moment after an ad has closed, and never if none was shown. Until then, another request is
     /// taken for the second half of a double tap, and ignored; but if the network never says how the ad ended, the
-    /// request lapses a few seconds after the game is back in front, and the next one is heard.
-    void ShowRewardAd(engine::Action callback, const std::string& position);
+    /// request lapses a few seconds after the game is back in front, and the next one is heard. `notShown` runs instead
+    /// of `callback` when this request will pay nothing: no ad, one that fails to show or lapses, or one asked for
+    /// while another's reward is pending.
+    void ShowRewardAd(engine::Action callback, const std::string& position, engine::Action notShown = {});
     /// Allows interstitials from now on.
     void SetDone();
     static bool IsDone();
@@ -56,7 +58,8 @@ private:
 
     void OnInitRewardAd();
     void RewardedClosed();
-    void RewardedLapsed();
+    /// Forgets the pending request, which will pay nothing, and tells the screen that asked.
+    void DropRewardRequest();
     engine::Routine Reward();
 
     void OnInitBanner();
@@ -67,6 +70,7 @@ private:
     int interstitialRetryAttempt = 0;
     std::string interPlacement;
     engine::Action rewardAdCallback;
+    engine::Action rewardNotShown;
     std::string rewardPlacement;
     /// When the last full-screen ad ended, in real time.
     double interIntevalLast = 0;

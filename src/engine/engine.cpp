@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -71,6 +72,7 @@ void Engine::Step(double seconds) {
 
 void Engine::StepGame() {
     console::Guarded(scene::ActivatePending);
+    if (scene::Halted()) return StepAroundHaltedScene();
     Physics::Step();
     Lifecycle::StartNew();
     Lifecycle::RunPhase(&Component::Tick);
@@ -80,6 +82,19 @@ void Engine::StepGame() {
     tasks::ResumeAtEndOfFrame();
     Lifecycle::DestroyDoomed();
     Lifecycle::RunPhase(&Component::Arrange);
+}
+
+void Engine::StepAroundHaltedScene() {
+    // The scene's bodies stay where they are, and the tasks and tweens skip what the scene owns.
+    const std::array<const Node*, 2> going{&scene::KeptRoot(), &scene::DeviceRoot()};
+    for (const Node* root : going) Lifecycle::StartNew(root);
+    for (const Node* root : going) Lifecycle::RunPhase(&Component::Tick, root);
+    tasks::Resume();
+    tween::Update();
+    for (const Node* root : going) Lifecycle::RunPhase(&Component::Animate, root);
+    tasks::ResumeAtEndOfFrame();
+    Lifecycle::DestroyDoomed();
+    for (const Node* root : going) Lifecycle::RunPhase(&Component::Arrange, root);
 }
 
 void Engine::StepDevice() {

@@ -57,6 +57,8 @@ public:
 
 private:
     void StepGame();
+    /// As `StepGame`, for all but a scene that is being left.
+    void StepAroundHaltedScene();
     void StepDevice();
     void ReportChanges();
 

@@ -157,16 +157,19 @@ TEST_F(AdsTest, ARewardedRequestThatTheNetworkNeverEndsLapsesOnceNoAdIsUp) {
     EXPECT_EQ(order, "a");
 
     ads().RemoveRewardListener();  // From now on the game hears neither a close nor a failure.
-    ads().ShowRewardAd([&] { order += 'b'; }, "get_money");
+    // The screen that asked hears when its request will pay nothing, so that it can give its buttons back.
+    ads().ShowRewardAd([&] { order += 'b'; }, "get_money", [&] { order += 'B'; });
     CloseAd();
-    ads().ShowRewardAd([&] { order += 'x'; }, "get_money");
+    ads().ShowRewardAd([&] { order += 'x'; }, "get_money", [&] { order += 'X'; });
+    EXPECT_EQ(order, "aX");
     Play("wait 0.1\nexpect gone FullScreenAd\nwait 6.2");
+    EXPECT_EQ(order, "aXB");
     EXPECT_FALSE(*AppOpenAdManager::ResumeFromAds);
-    ads().ShowRewardAd([&] { order += 'c'; }, "get_money");
+    ads().ShowRewardAd([&] { order += 'c'; }, "get_money", [&] { order += 'C'; });
     Play("wait 0.1\nexpect shown FullScreenAd");
     CloseAd();
     Wait(1);
-    EXPECT_EQ(order, "a");
+    EXPECT_EQ(order, "aXB");
     Play("expect event ad rewarded 3\nexpect event toast * 0");
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/clone.h"
 #include "engine/scene/template.h"
+#include "engine/task/after.h"
+#include "engine/tween/tween.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -139,6 +141,39 @@ TEST_F(SceneTest, ASuspendedGameStandsStillWhileTheDeviceGoesOn) {
     EXPECT_EQ(Story(), "game.paused ad.created ad.enabled ad.started ");
     EXPECT_EQ(Time::unscaled(), 0);
     EXPECT_EQ(Calendar::Format(Calendar::Now()), "2027-03-10T09:00:01");
+}
+
+TEST_F(SceneTest, ASceneThatIsLeftStandsStillWhileTheRestGoesOn) {
+    struct Busy : Component {
+        explicit Busy(std::string* story) : story(story) {}
+        void Started() override {
+            After(this, Seconds(0.5), [this] { Tell("waited"); });
+            tween::DelayedCall(this, 0.5f, [this] { Tell("tweened"); });
+        }
+        void Tick() override {
+            if (std::exchange(ticked, true)) return;
+            Tell("ticked");
+        }
+        void Tell(const char* what) { *story += node().name() + '.' + what + ' '; }
+
+        std::string* story;
+        bool ticked = false;
+    };
+    scene::Register("Next", [&](Node& next) { next.AddChild("next").Add<Busy>(&story); });
+    root().AddChild("left").Add<Busy>(&story);
+    Node& kept = root().AddChild("kept").KeepAcrossScenes();
+    Frames();
+    EXPECT_EQ(Story(), "left.ticked ");
+
+    scene::Halt();
+    kept.Add<Busy>(&story);
+    scene::DeviceRoot().AddChild("device").Add<Busy>(&story);
+    Wait(1);
+    EXPECT_EQ(Story(), "kept.ticked device.ticked kept.tweened device.tweened kept.waited device.waited ");
+
+    scene::Load("Next").AllowActivation();
+    Wait(1);
+    EXPECT_EQ(Story(), "next.ticked next.tweened next.waited ");
 }
 
 TEST_F(SceneTest, AnExceptionIsAFaultAndTheFrameGoesOn) {

@@ -140,18 +140,20 @@ TEST_F(StreamTest, PressingAgainBeforeAnAdHasAnsweredPaysNothingMore) {
             tap receiveButton
             until tappable FullScreenAd/close
             tap FullScreenAd/close
-            tap receiveButton
+            expect untappable receiveButton
             until gone GiftPopup
             include steps/drink_tea.play
             until tappable adsButton
             tap adsButton
             until tappable FullScreenAd/close
             tap FullScreenAd/close
-            tap rewardButton
+            expect untappable rewardButton
+            expect untappable adsButton
             until shown PopupLevelUp
             wait 5
             expect text PopupLevelUp/level Lv.2
-            expect record DataUser Money 1200)");  // The gift, a donation and the plain reward.
+            expect text adsMoneyText 1000
+            expect record DataUser Money 1700)");  // The gift, a donation and the ad's reward.
 }
 
 TEST_F(StreamTest, WithNothingCookedItSaysSoAndTakesNoTouches) {

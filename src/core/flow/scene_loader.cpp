@@ -11,6 +11,8 @@ void SceneLoader::Created() {
 }
 
 void SceneLoader::FadeIn(std::string scenePath) {
+    // Once the player has chosen to go, nothing more happens in the scene that is left behind.
+    scene::Halt();
     _loadingGo->SetActive(true);
     ChangeScene(std::move(scenePath));
 }

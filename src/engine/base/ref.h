@@ -10,17 +10,22 @@
 
 namespace engine {
 
+class Entity;
+
 /// Names an entity without keeping it alive. A slot's generation only ever grows, so no handle comes back to life.
 struct Handle {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
 
     bool alive() const { return generation != 0 && generations[index] == generation; }
+    /// The entity, or null once it has gone.
+    Entity* get() const { return alive() ? entities[index] : nullptr; }
     auto operator<=>(const Handle&) const = default;
 
 private:
     friend class Entity;
     static inline std::vector<std::uint32_t> generations;
+    static inline std::vector<Entity*> entities;
 };
 
 /// Whatever can be referred to, and can own tweens, tasks and subscriptions. Main thread only.

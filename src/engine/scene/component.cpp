@@ -4,12 +4,17 @@
 
 #include "engine/base/type_name.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
 void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (_node) Lifecycle::Sync(*this);
+}
+
+bool Component::IsInside(const Node& ancestor) const {
+    return _node && _node->IsInside(ancestor);
 }
 
 void Component::Destroy() {

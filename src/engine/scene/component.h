@@ -21,6 +21,8 @@ public:
 
     /// Not yet available in a constructor.
     Node& node() const { return *_node; }
+    /// On `ancestor` or below it; false while it is on no node.
+    bool IsInside(const Node& ancestor) const;
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);

@@ -23,6 +23,7 @@ struct World {
     std::unique_ptr<Node> kept, current, device;
     std::vector<Ref<Node>> added;
     Ref<Node> active;
+    bool halted = false;
 };
 
 Static<World> world;
@@ -60,6 +61,22 @@ void Loading::AllowActivation() {
     if (*_state == State::Held) world->pending = *this;
 }
 
+void Halt() {
+    world->halted = true;
+}
+
+bool Halted() {
+    return world->halted;
+}
+
+bool IsHalted(Handle owner) {
+    if (!world->halted || !world->current) return false;
+    Entity* entity = owner.get();
+    if (const auto* node = dynamic_cast<const Node*>(entity)) return node->IsInside(*world->current);
+    const auto* component = dynamic_cast<const Component*>(entity);
+    return component && component->IsInside(*world->current);
+}
+
 const std::string& Name() {
     return (world->active ? *world->active : Root()).name();
 }
@@ -82,6 +99,7 @@ void ActivatePending() {
     if (!next) return;
     Retire(world->current);
     world->added.clear();
+    world->halted = false;
     *next->_state = Loading::State::Active;
     world->current = std::make_unique<Node>(next->_name);
     Lifecycle::Construct(*world->current, world->builders.at(next->_name));

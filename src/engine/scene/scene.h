@@ -38,6 +38,13 @@ private:
 /// Takes a scene's name, or a path whose file is named after it. Throws if there is no such scene.
 Loading Load(std::string_view nameOrPath);
 
+/// Stops the current scene where it stands, for a player who is leaving it: until the next scene takes over, nothing
+/// in it ticks, and the tasks and tweens that it owns wait. What outlives scenes, and the device, go on.
+void Halt();
+bool Halted();
+/// Whether `owner` is in the scene that has been halted, and so must wait.
+bool IsHalted(Handle owner);
+
 const std::string& Name();
 Node& Root();
 /// The parent of what outlives scenes.

@@ -6,6 +6,7 @@
 #include "engine/base/console.h"
 #include "engine/base/static.h"
 #include "engine/base/time.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ void ResumeDue(bool atEndOfFrame) {
     for (std::size_t i = 0; i < scheduled->size(); ++i) {
         Task::State& task = *(*scheduled)[i];
         if (!task.running() || !task.wait || task.wait->AtEndOfFrame() != atEndOfFrame) continue;
+        if (scene::IsHalted(task.owner)) continue;
         if (!atEndOfFrame && task.waitingSinceFrame == Time::frame()) continue;
         try {
             if (!task.wait->Over()) continue;

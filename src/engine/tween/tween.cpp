@@ -6,6 +6,7 @@
 #include "engine/base/console.h"
 #include "engine/base/static.h"
 #include "engine/base/time.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween_state.h"
 
 namespace engine {
@@ -180,7 +181,7 @@ void Update() {
     // Those that a callback starts wait for the next frame.
     for (std::size_t i = 0, count = running->size(); i < count; ++i) {
         TweenState& state = *(*running)[i];
-        if (state.inSequence || state.paused) continue;
+        if (state.inSequence || state.paused || scene::IsHalted(state.owner)) continue;
         state.elapsed += state.unscaled ? Time::unscaledDelta() : Time::delta();
         try {
             state.GoTo(state.elapsed);

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <utility>
 
-#include "ads/ironsource_ads_manager.h"
 #include "core/flow/game_session.h"
 #include "core/money/money_manager.h"
 #include "core/save/data_user.h"
 #include "core/ui/feedback.h"
 #include "core/ui/motion.h"
+#include "core/ui/reward_offer.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/time.h"
 #include "engine/tween/shortcuts.h"
@@ -25,8 +25,6 @@ namespace {
 constexpr float kFullTurn = 360;
 constexpr float kOpeningDuration = 2;
 constexpr float kPulseDuration = 0.5f;
-/// A little longer than an ad's reward takes to come once the ad has closed.
-constexpr float kRewardWait = 0.3f;
 
 }  // namespace
 
@@ -107,8 +105,7 @@ void LuckyWheelPopup::OnSpinFreeButtonClick() {
 
 void LuckyWheelPopup::OnSpinButtonClick() {
     feedback::Tap();
-    _hasAskedForAd = true;
-    IronsourceAdsManager::instance->ShowRewardAd(WhileAlive(this, [this] { StartSpin(); }), "spind_ads");
+    reward_offer::Ask({_spinButton, _btnClose}, WhileAlive(this, [this] { StartSpin(); }), "spind_ads");
 }
 
 void LuckyWheelPopup::OnButtonCloseClicked() {
@@ -157,13 +154,7 @@ Routine LuckyWheelPopup::SpinAnimation(float target, LuckyWheelRewardConfig rewa
 }
 
 void LuckyWheelPopup::AppPaused(bool paused) {
-    if (paused) {
-        PayAtOnce();  // A paused game may never be resumed.
-    } else if (std::exchange(_hasAskedForAd, false) && _isReady) {
-        // One tap too many on the ad's close button must not cost the spin that it has earned.
-        CvGroup->SetInteractable(false);
-        tween::DelayedCall(this, kRewardWait, [this] { CvGroup->SetInteractable(true); });
-    }
+    if (paused) PayAtOnce();  // A paused game may never be resumed.
 }
 
 void LuckyWheelPopup::PayAtOnce() {

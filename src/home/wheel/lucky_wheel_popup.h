@@ -58,7 +58,6 @@ private:
     bool _canStartLight = false;
     /// From the end of the opening turn until the spin or the hide.
     bool _isReady = false;
-    bool _hasAskedForAd = false;
     /// The prize of the spin under way.
     int _unpaid = 0;
 };

@@ -10,6 +10,7 @@
 #include "core/progress/profile_manager.h"
 #include "core/ui/feedback.h"
 #include "core/ui/motion.h"
+#include "core/ui/reward_offer.h"
 #include "core/ui/ui_manager.h"
 #include "engine/locale/locales.h"
 #include "engine/ui/button.h"
@@ -60,18 +61,19 @@ void CompletedPopup::OnItemChange(Ref<Node> item) {
 
 void CompletedPopup::OnAdsButtonClicked() {
     feedback::Tap();
-    IronsourceAdsManager::instance->ShowRewardAd([this] { OnRewardMoney(_rewardAdsMoney); }, "get_money");
+    reward_offer::Ask(
+        {_adsButton, _rewardButton}, [this] { OnRewardMoney(_rewardAdsMoney); }, "get_money");
 }
 
 void CompletedPopup::OnRewardButtonClicked() {
     feedback::Tap();
+    SetInteractButtons(false);
     IronsourceAdsManager::instance->ShowInterstitialAd([this] { OnRewardMoney(GameConfig::DefaultMoneyReward); },
                                                        "get_money_end_live");
 }
 
 void CompletedPopup::OnRewardMoney(int amount) {
-    // An ad answers a moment after it has closed, and until then either button can be pressed again.
-    if (std::exchange(_isPaid, true)) return;
+    if (std::exchange(_isPaid, true)) return;  // The player is paid once, by whichever answer comes first.
     _rewardMover->StopMoveArrow();
     SetInteractButtons(false);
     motion::StopPulse(_adsButton->node());

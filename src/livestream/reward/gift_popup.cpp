@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "ads/ironsource_ads_manager.h"
 #include "core/money/money_manager.h"
 #include "core/progress/daily_mission_manager.h"
 #include "core/ui/feedback.h"
 #include "core/ui/motion.h"
+#include "core/ui/reward_offer.h"
 #include "core/ui/ui_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -84,7 +84,8 @@ void GiftPopup::OnButtonCloseClicked() {
 
 void GiftPopup::OnButtonReceiveClicked() {
     feedback::Tap();
-    IronsourceAdsManager::instance->ShowRewardAd([this] { Claim(); }, "claim_gift_ads");
+    reward_offer::Ask(
+        {_receiveButton, _closeButton}, [this] { Claim(); }, "claim_gift_ads");
 }
 
 void GiftPopup::Claim() {
