@@ -58,6 +58,8 @@ private:
     void StepGame();
     void StepDevice();
     void ReportChanges();
+    /// Returns when all that the game has saved is on the disk.
+    static void SaveEverything();
 
     bool _focused = true;
     bool _paused = false;
