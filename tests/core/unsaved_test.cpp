@@ -28,6 +28,7 @@ const Hardship kHardships[] = {
     {"FullDisk", [](const fs::path&) { LimitFileSizes(0); }, [](const fs::path&) { LimitFileSizes(RLIM_INFINITY); }},
     {"FolderInTheWay",
      [](const fs::path& folder) {
+         engine::AwaitWrites();  // So that none puts the file back.
          fs::remove(folder / "prefs.json");
          fs::create_directory(folder / "prefs.json");
      },

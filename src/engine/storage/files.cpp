@@ -38,8 +38,9 @@ void ReportWrites() {
     if (!writer::HasNews()) return;
     const bool wasWell = failing->empty();
     for (const auto& [path, news] : writer::TakeNews()) {
-        if (news.failure && !failing->contains(path))
+        if (news.failure && !failing->contains(path)) {
             console::Alert("Cannot write {}: {}", path.string(), *news.failure);
+        }
         if (news.written) {
             failing->erase(path);
         } else {

@@ -25,8 +25,9 @@ void VDataPool::Delete(const std::string& key) {
 
 void VDataPool::SaveData() {
     // A write that failed is tried again, as a change would be.
-    if (_unsaved.exchange(false) || engine::WriteFailed(_file.GetFilePath()))
+    if (_unsaved.exchange(false) || engine::WriteFailed(_file.GetFilePath())) {
         _file.Save(JsonUtil::ToJson(_cache.Snapshot()));
+    }
 }
 
 void VDataPool::Change(const std::string& key, const std::function<Text(const Text&)>& change) {
