@@ -16,7 +16,7 @@ public:
     /// Also makes the folder that the file is in.
     std::filesystem::path GetFilePath() const;
 
-    /// Replaces the file as a whole or not at all, on the game's writer thread. A failure is reported there.
+    /// Hands the text to the game's writer thread, which replaces the file as a whole or not at all (see files.h).
     void Save(std::string text) const;
     void Append(std::string_view text) const;
     std::optional<std::string> Load() const;
