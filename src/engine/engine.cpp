@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/task/task.h"
 #include "engine/tween/tween.h"
@@ -39,7 +40,7 @@ Engine::~Engine() {
     Quit();
     scene::UnloadAll();
     tasks::StopAll();
-    Preferences::Flush();
+    SaveEverything();
     StaticBase::ResetAll();
     current = nullptr;
 }
@@ -68,6 +69,7 @@ void Engine::Step(double seconds) {
         StepDevice();
     }
     Preferences::FlushChanges();
+    ReportWrites();
 }
 
 void Engine::StepGame() {
@@ -128,7 +130,15 @@ void Engine::ReportChanges() {
     }
     if (const bool paused = _paused || _covered; std::exchange(_reportedPaused, paused) != paused) {
         Lifecycle::Broadcast([paused](Component& component) { component.AppPaused(paused); });
+        // A device may end a paused game without a word.
+        if (paused) SaveEverything();
     }
+}
+
+void Engine::SaveEverything() {
+    Preferences::Flush();
+    AwaitWrites();
+    ReportWrites();
 }
 
 void Engine::Quit() {

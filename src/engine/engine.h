@@ -61,6 +61,8 @@ private:
     void StepAroundHaltedScene();
     void StepDevice();
     void ReportChanges();
+    /// Returns when all that the game has saved is on the disk.
+    static void SaveEverything();
 
     bool _focused = true;
     bool _paused = false;

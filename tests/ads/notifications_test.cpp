@@ -63,7 +63,7 @@ TEST_F(NotificationsTest, LaterLaunchesKeepTheScheduleAndATappedOneClearsThoseOn
     Launch("2027-09-30T13:00:00");
     EXPECT_EQ(Kept().size(), 1u);
 
-    WriteFileSafely(File(), "[{\"title\": 4");
+    WriteFile(File(), "[{\"title\": 4");
     EXPECT_EQ(Launch("2027-10-31T21:00:00"), Times{"2027-10-31T22:00:00"});
     EXPECT_TRUE(ReadFile(File().string() + ".damaged"));
 }

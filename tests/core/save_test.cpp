@@ -112,9 +112,11 @@ TEST_P(SaveTest, AKillInAStreamOfSavesLeavesTheOldValueOrTheNew) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         int saved = DataUser::Current().GetMoney();
+        AwaitWrites();  // None of this process's may land among the child's.
         const pid_t child = fork();
         while (child == 0) {
             DataUser::Current().UpdateMoney(++saved);
+            AwaitWrites();
             if (write(pipeEnds[1], &saved, sizeof saved) < 0) _exit(1);
         }
         close(pipeEnds[1]);

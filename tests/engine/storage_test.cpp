@@ -36,6 +36,7 @@ protected:
     static void Save(int money) {
         Preferences::SetInt("money", money);
         Preferences::Flush();
+        AwaitWrites();
     }
 
     const fs::path file = folder.path() / "prefs.json";
@@ -49,6 +50,7 @@ TEST_F(Storage, ValuesAreSavedWithTheirFrameOrAtQuit) {
     Preferences::SetInt("dropped", 1);
     EXPECT_FALSE(exists(file));
     Frames();
+    AwaitWrites();
     EXPECT_TRUE(exists(file));
 
     Preferences::SetString("name", "Mi\xFFmi");
@@ -90,19 +92,19 @@ TEST_F(Storage, ANumberThatDoesNotFitGivesTheFallback) {
 TEST_F(Storage, AFullDiskIsReportedOnceAndLosesNothing) {
     Save(1);
     const auto before = ReadFile(file);
-    bool flushed = true;
     {
         const FullDisk full;
         Save(2);
         Save(3);
         Frames(5);
-        flushed = Preferences::Flush();
     }
-    EXPECT_FALSE(flushed);
-    EXPECT_EQ(alerts, 1);
+    EXPECT_TRUE(WriteFailed(file));
+    EXPECT_EQ(alerts, 2);  // For the store, and for its previous copy.
     EXPECT_EQ(ReadFile(file), before);
 
-    EXPECT_TRUE(Preferences::Flush());
+    Preferences::Flush();  // Tries again, though nothing has changed.
+    AwaitWrites();
+    EXPECT_FALSE(WriteFailed(file));
     Restart();
     EXPECT_EQ(Preferences::GetInt("money"), 3);
 }

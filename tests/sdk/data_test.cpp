@@ -36,7 +36,7 @@ TEST_F(SdkData, ADamagedFileGivesAnEmptyPoolAndIsKeptAside) {
     for (const std::string& damage : {std::string(R"({"n": "1", "m)"), std::string("[]"), std::string(R"({"n": 1})"),
                                       std::string("\xFF\0", 2), std::string(), std::string(100'000, '[')}) {
         Restart();
-        WriteFileSafely(file, damage);
+        WriteFile(file, damage);
         Boot();
         EXPECT_FALSE(pool().HasKey("n"));
         engine->SetPaused(true);
@@ -46,7 +46,7 @@ TEST_F(SdkData, ADamagedFileGivesAnEmptyPoolAndIsKeptAside) {
 }
 
 TEST_F(SdkData, ADamagedValueCountsAsNone) {
-    WriteFileSafely(file, R"({"n": "abc", "gone": null, "FIRST_DATE": "\"9999-01-01 00:00:00+00:00\"",
+    WriteFile(file, R"({"n": "abc", "gone": null, "FIRST_DATE": "\"9999-01-01 00:00:00+00:00\"",
         "VDeviceInfoRepo_Device_Id": "7", "VANTOR_CONFIG_VER_2_": "[]", "Request_Queue": "[1, {}]",
         "Analytic_SDK_Data_In_App_Ltv": "{\"USD\": 3}", "Analytic_SDK_Data_Self_Define_Properties": "5",
         "vantor_analytics_appsflyer_conversion_data": "\"{\""})");

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/base/base64.h"
+#include "engine/storage/files.h"
 #include "stress/attempts.h"
 #include "stress/game.h"
 
@@ -20,14 +21,15 @@ using nlohmann::json;
 
 constexpr int kLongestLifeMs = 1500;
 
-/// Plays without end, and after each frame that has changed the progress adds it to a file, as a line of JSON.
-/// Given `lines`, it stops when it has written so many.
+/// Plays without end, and after each frame that has changed the progress adds it to a file, as a line of JSON, once
+/// the game's writer has put it on the disk. Given `lines`, it stops when it has written so many.
 [[noreturn]] void PlayAndTell(const Trial& trial, const fs::path& file, std::size_t lines = 0) try {
     std::ofstream diary(file);
     Progress told;
     bool begun = false;
     Game game(trial, {.runFrame = [&](const engine::Action& step) {
                   step();
+                  engine::AwaitWrites();
                   if (!begun || ReadProgress() == told) return;
                   told = ReadProgress();
                   diary << json(told) << std::endl;

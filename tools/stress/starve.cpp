@@ -25,16 +25,18 @@ private:
     rlimit _before{};
 };
 
+/// Root would write to a read-only folder all the same. Powers belong to a thread, and threads are born with those
+/// of the one that starts them, so this must come before the game starts any.
+void GiveUpPowers() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capset, &header, none);
+}
+
 /// While it lasts, nothing in a folder can be changed.
 class ReadOnly {
 public:
-    explicit ReadOnly(fs::path folder) : _folder(std::move(folder)) {
-        // Root would write all the same, so this process gives up its powers.
-        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
-        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-        syscall(SYS_capset, &header, none);
-        SetWritable(fs::perm_options::remove);
-    }
+    explicit ReadOnly(fs::path folder) : _folder(std::move(folder)) { SetWritable(fs::perm_options::remove); }
     ~ReadOnly() { SetWritable(fs::perm_options::add); }
 
 private:
@@ -56,6 +58,7 @@ void Starve(Trial& trial) {
     trial.result["disk"] = std::array{"read-only", "full", "nearly full"}[hardship];
     trial.result["save"] = used ? "used" : "none";
 
+    GiveUpPowers();
     Game game(trial);
     Progress before;
     if (used) {

@@ -1,8 +1,14 @@
 #include "core/save/data_manager.h"
 
+#include "engine/locale/locales.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "platform/toasts.h"
 
 void DataManager::Initiate() {
+    // A player who started the game from a menu sees no terminal, so the game itself says that it cannot save.
+    OnWritesFailing.Unsubscribe(this);
+    OnWritesFailing.Subscribe(this, [] { platform::toasts().Show(Locales::Lookup("save.not_saved")); });
     std::error_code reportedAtFirstSave;
     if (SaveType == ESaveType::File && create_directories(FileStore::folder(), reportedAtFirstSave)) {
         console::Log("save path : {}", FileStore::folder().string());
@@ -41,6 +47,7 @@ void DataManager::DeleteSave() {
         return;
     }
     try {
+        engine::AwaitWrites();  // Or one on its way would bring a file back.
         if (!exists(FileStore::folder())) return;
         console::Log("Folder exists. Deleting the folder...");
         remove_all(FileStore::folder());

@@ -65,12 +65,11 @@ std::filesystem::path FileStore::folder() {
 }
 
 bool FileStore::Has(const std::string& key) const {
-    std::error_code unreadable;
-    return exists(folder() / key, unreadable);
+    return FileExists(folder() / key);
 }
 
 void FileStore::Write(const std::string& key, std::string_view text) const {
-    WriteFileSafely(folder() / key, Scramble(std::string(text)));
+    WriteFile(folder() / key, Scramble(std::string(text)));
 }
 
 std::string FileStore::Read(const std::string& key) const {

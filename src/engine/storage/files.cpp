@@ -4,65 +4,54 @@
 
 #include <array>
 #include <cerrno>
-#include <mutex>
 #include <set>
 #include <system_error>
 
 #include "engine/base/console.h"
+#include "engine/base/static.h"
 #include "engine/storage/descriptor.h"
+#include "engine/storage/writer.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::mutex mutex;
-std::set<fs::path> failing;
-
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
-
-std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file) return LastError();
-    while (!bytes.empty()) {
-        const ssize_t written = write(file.number(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return LastError();
-        if (written > 0) bytes.remove_prefix(written);
-    }
-    return fsync(file.number()) == 0 ? std::error_code() : LastError();
-}
-
-std::error_code Replace(const fs::path& path, std::string_view bytes) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const fs::path temporary = path.string() + ".tmp";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error) error = WriteAndSync(temporary, bytes);
-    if (!error) fs::rename(temporary, path, error);
-    if (error) {
-        unlink(temporary.c_str());
-    } else if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); entries) {
-        fsync(entries.number());  // Some file systems cannot, and the file is in place either way.
-    }
-    return error;
-}
+/// The files that cannot be written, as far as the console and the player have been told in this run of the engine.
+Static<std::set<fs::path>> failing;
 
 }  // namespace
 
-bool WriteFileSafely(const fs::path& path, std::string_view bytes) {
-    const std::scoped_lock lock(mutex);
-    const std::error_code error = Replace(path, bytes);
-    if (!error) {
-        failing.erase(path);
-    } else if (failing.insert(path).second) {
-        console::Alert("Cannot write {}: {}", path.string(), error.message());
+void WriteFile(const fs::path& path, std::string bytes) {
+    writer::Hand(path, std::move(bytes));
+}
+
+void AwaitWrites() {
+    writer::AwaitAll();
+}
+
+bool WriteFailed(const fs::path& path) {
+    return writer::Failing(path);
+}
+
+void ReportWrites() {
+    if (!writer::HasNews()) return;
+    const bool wasWell = failing->empty();
+    for (const auto& [path, news] : writer::TakeNews()) {
+        if (news.failure && !failing->contains(path)) {
+            console::Alert("Cannot write {}: {}", path.string(), *news.failure);
+        }
+        if (news.written) {
+            failing->erase(path);
+        } else {
+            failing->insert(path);
+        }
     }
-    return !error;
+    if (wasWell && !failing->empty()) OnWritesFailing.Raise();
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
+    if (std::optional<std::string> pending = writer::Pending(path)) return pending;
     const Descriptor file(path, O_RDONLY);
     if (!file) return std::nullopt;
     std::string bytes;
@@ -74,7 +63,13 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return bytes;
 }
 
+bool FileExists(const fs::path& path) {
+    std::error_code unreadable;
+    return writer::Pending(path) || fs::exists(path, unreadable);
+}
+
 bool MoveAside(const fs::path& path) {
+    AwaitWrites();  // Or one on its way would land after the move.
     std::error_code error;
     fs::path aside = path.string() + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number) {

@@ -1,20 +1,35 @@
-// The one way in which the game writes a file, and its companions. Safe from any thread.
+// How the game writes and reads its files. Every write goes to one thread, so that no one waits for the disk.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include "engine/base/event.h"
 
 namespace engine {
 
-/// Replaces a file, making its folder if need be. Whenever the process or the power dies, the file is either wholly
-/// the old one or wholly the new. A failure leaves the old one, answers false and is reported on the console:
-/// once, until that file has been written again.
-bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
+/// Hands the bytes to the writer thread, which replaces the file with them, making its folder if need be. Whenever
+/// the process or the power dies, the file is either wholly the old one or wholly the new. Files are written in the
+/// order asked for; a write that has yet to begin gives way to a newer one of the same file. A failure leaves the old
+/// file. Safe from any thread.
+void WriteFile(const std::filesystem::path& path, std::string bytes);
 
-/// Nothing if there is no such file or it cannot be read.
+/// Waits until every write asked for so far has ended. Safe from any thread.
+void AwaitWrites();
+
+/// Whether the last write of this file failed. Safe from any thread.
+bool WriteFailed(const std::filesystem::path& path);
+
+/// Main thread: tells the console of each file that can no longer be written, once until it has been written again,
+/// and raises `OnWritesFailing` when a write fails while all others are well. The engine calls it every frame.
+void ReportWrites();
+inline Event<> OnWritesFailing;
+
+/// What the file is to hold: the bytes of a write that has yet to end, else those on the disk. Nothing if there is
+/// no such file or it cannot be read. Safe from any thread.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+bool FileExists(const std::filesystem::path& path);
 
 /// Renames a damaged file to "<name>.damaged", or "<name>.damaged-2" and so on, and reports that on the console.
 /// Answers whether it is out of the way.

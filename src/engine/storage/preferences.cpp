@@ -44,21 +44,20 @@ public:
 
     bool changed() const { return _changed; }
 
-    bool Flush() {
+    void Flush() {
         _changed = false;
-        if (!_unsaved) return true;
-        if (_damagedFileInTheWay) return false;
+        // A write that failed is tried again, as a change would be.
+        if (_damagedFileInTheWay || (!_unsaved && !WriteFailed(_file) && !WriteFailed(_previousFile))) return;
         std::string text = _values.dump(1, '\t', false, json::error_handler_t::replace) + '\n';
-        if (!WriteFileSafely(_file, text)) return false;
-        WriteFileSafely(_previousFile, _lastGood.value_or(text));
+        WriteFile(_file, text);
+        WriteFile(_previousFile, _lastGood.value_or(text));
         _lastGood = std::move(text);
         _unsaved = false;
-        return true;
     }
 
 private:
     bool Read(const fs::path& path) {
-        if (std::error_code ignored; !fs::exists(path, ignored)) return false;
+        if (!FileExists(path)) return false;
         std::optional<std::string> text = ReadFile(path);
         json values = json::parse(text.value_or(""), nullptr, false);
         if (!values.is_object() || !std::ranges::all_of(values, &json::is_primitive)) {
@@ -135,8 +134,8 @@ void Preferences::Clear() {
     store().Clear();
 }
 
-bool Preferences::Flush() {
-    return !*opened || store().Flush();
+void Preferences::Flush() {
+    if (*opened) store().Flush();
 }
 
 void Preferences::FlushChanges() {

@@ -1,4 +1,4 @@
-// Numbers and strings by key, kept in the data folder's `prefs.json`. A change reaches the disk at the end of its
+// Numbers and strings by key, kept in the data folder's `prefs.json`. A change goes to the disk at the end of its
 // frame, or sooner with `Flush`. Main thread only.
 //
 // Reading a key that is absent, or holds another type, gives the fallback.
@@ -24,8 +24,8 @@ struct Preferences {
     static void Remove(std::string_view key);
     static void Clear();
 
-    /// Writes what is not yet on the disk, and answers whether all is. What fails is tried again at the next flush.
-    static bool Flush();
+    /// Hands what has changed to the writer thread (see files.h). What fails is tried again at the next flush.
+    static void Flush();
 
     /// For the frame loop: flushes if something has changed since the last attempt.
     static void FlushChanges();

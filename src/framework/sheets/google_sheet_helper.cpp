@@ -74,8 +74,8 @@ bool Download(std::string_view sheetId, std::string_view gridId, const std::func
                                                          .FollowRedirects = true});
         const std::string json = ConvertTSVTextToJsonListObject(tsv);
         read(json);
-        if (!tsvCachePath.empty()) engine::WriteFileSafely(tsvCachePath, tsv);
-        if (!jsonCachePath.empty()) engine::WriteFileSafely(jsonCachePath, json);
+        if (!tsvCachePath.empty()) engine::WriteFile(tsvCachePath, tsv);
+        if (!jsonCachePath.empty()) engine::WriteFile(jsonCachePath, json);
         return true;
     } catch (const std::exception& error) {
         engine::console::Error("Cannot sync the sheet: {}", error.what());

@@ -86,7 +86,7 @@ Task DesktopNotifications::SaveAtEndOfFrame() {
     co_await EndOfFrame();
     json entries = json::array();
     for (const Notification& each : _all) entries.push_back(ToJson(each));
-    WriteFileSafely(File(), entries.dump(2));
+    WriteFile(File(), entries.dump(2));
 }
 
 }  // namespace platform::desktop

@@ -24,7 +24,10 @@ void VDataPool::Delete(const std::string& key) {
 }
 
 void VDataPool::SaveData() {
-    if (_unsaved.exchange(false) && !_file.Save(JsonUtil::ToJson(_cache.Snapshot()))) _unsaved = true;
+    // A write that failed is tried again, as a change would be.
+    if (_unsaved.exchange(false) || engine::WriteFailed(_file.GetFilePath())) {
+        _file.Save(JsonUtil::ToJson(_cache.Snapshot()));
+    }
 }
 
 void VDataPool::Change(const std::string& key, const std::function<Text(const Text&)>& change) {

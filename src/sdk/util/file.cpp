@@ -15,12 +15,12 @@ fs::path VFile::GetFilePath() const {
     return path;
 }
 
-bool VFile::Save(std::string_view text) const {
-    return engine::WriteFileSafely(GetFilePath(), text);
+void VFile::Save(std::string text) const {
+    engine::WriteFile(GetFilePath(), std::move(text));
 }
 
-bool VFile::Append(std::string_view text) const {
-    return Save(Load().value_or("").append(text));
+void VFile::Append(std::string_view text) const {
+    Save(Load().value_or("").append(text));
 }
 
 std::optional<std::string> VFile::Load() const {
@@ -28,6 +28,7 @@ std::optional<std::string> VFile::Load() const {
 }
 
 void VFile::Delete() const {
+    engine::AwaitWrites();  // Or one on its way would bring the file back.
     std::error_code ignored;
     fs::remove(GetFilePath(), ignored);
 }

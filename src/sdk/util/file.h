@@ -16,9 +16,9 @@ public:
     /// Also makes the folder that the file is in.
     std::filesystem::path GetFilePath() const;
 
-    /// Replaces the file as a whole or not at all, and says which.
-    bool Save(std::string_view text) const;
-    bool Append(std::string_view text) const;
+    /// Hands the text to the game's writer thread, which replaces the file as a whole or not at all (see files.h).
+    void Save(std::string text) const;
+    void Append(std::string_view text) const;
     std::optional<std::string> Load() const;
     void Delete() const;
 

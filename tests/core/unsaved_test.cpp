@@ -1,0 +1,72 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/storage/files.h"
+#include "support/game_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A way in which the data folder stops taking saves while the game runs, and then takes them again.
+struct Hardship {
+    const char* name;
+    std::function<void(const fs::path& folder)> begin;
+    std::function<void(const fs::path& folder)> end;
+};
+
+void LimitFileSizes(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+const Hardship kHardships[] = {
+    {"FullDisk", [](const fs::path&) { LimitFileSizes(0); }, [](const fs::path&) { LimitFileSizes(RLIM_INFINITY); }},
+    {"FolderInTheWay",
+     [](const fs::path& folder) {
+         engine::AwaitWrites();  // So that none puts the file back.
+         fs::remove(folder / "prefs.json");
+         fs::create_directory(folder / "prefs.json");
+     },
+     [](const fs::path& folder) { fs::remove(folder / "prefs.json"); }},
+};
+
+struct UnsavedTest : GameTest, testing::WithParamInterface<Hardship> {
+    /// Flips a switch, which saves the player's record, and answers what the game said on screen once the save had
+    /// been tried.
+    std::vector<std::string> SaveAndListen() {
+        Play("tap musicButton");
+        engine::AwaitWrites();
+        Wait(0.1);
+        return events.Take("toast");
+    }
+};
+
+TEST_P(UnsavedTest, ThePlayerIsToldOnceAndPlaysOn) {
+    const fs::path folder = driver.phone().settings().options.dataDir;
+    const std::vector<std::string> told{"Progress is not being saved"};
+    Play("include steps/to_open_home.play\ntap settingButton\nuntil tappable PopupSetting/closeButton");
+    EXPECT_TRUE(SaveAndListen().empty());
+
+    GetParam().begin(folder);
+    EXPECT_EQ(SaveAndListen(), told);
+    EXPECT_TRUE(SaveAndListen().empty());
+    Play(
+        "tap PopupSetting/closeButton\nuntil tappable HomeScreen/settingButton\ntap settingButton\n"
+        "until tappable PopupSetting/closeButton");
+
+    GetParam().end(folder);
+    EXPECT_TRUE(SaveAndListen().empty());
+    GetParam().begin(folder);
+    EXPECT_EQ(SaveAndListen(), told);
+    GetParam().end(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hardships, UnsavedTest, testing::ValuesIn(kHardships),
+                         [](const auto& hardship) { return hardship.param.name; });
+
+}  // namespace
