@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -26,8 +27,15 @@ Pixel Premultiplied(Pixel pixel) {
 
 }  // namespace
 
-Texture::Texture(int width, int height, Color fill)
-    : Sheet(width, height), _pixels(Area(width, height), Pixel::From(fill)) {}
+template <class T>
+T* Texture::ClearAllocator<T>::allocate(std::size_t count) {
+    if (auto* memory = static_cast<T*>(std::calloc(count, sizeof(T)))) return memory;
+    throw std::bad_alloc();
+}
+
+Texture::Texture(int width, int height, Color fill) : Sheet(width, height), _pixels(Area(width, height)) {
+    if (const Pixel pixel = Pixel::From(fill); pixel != Pixel{0, 0, 0, 0}) std::ranges::fill(_pixels, pixel);
+}
 
 Color Texture::GetPixel(int x, int y) const {
     Check({x, y, 1, 1});

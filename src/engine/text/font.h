@@ -26,7 +26,7 @@ struct Bitmap {
     std::vector<std::uint8_t> coverage;
 };
 
-/// With an `outline`, only the band that reaches so many pixels to each side of the glyph's edge.
+/// On any thread. With an `outline`, only the band that reaches so many pixels to each side of the glyph's edge.
 Bitmap Rasterize(Weight weight, char32_t character, int pixelsPerEm, int outline);
 
 }  // namespace font
