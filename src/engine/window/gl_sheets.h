@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <map>
+#include <memory>
 
 #include "engine/render/sheet.h"
 
@@ -27,7 +28,14 @@ private:
         bool drawn = false;
     };
 
+    /// To the bound texture, which starts at the sheet's `firstLevel`.
+    void Upload(const Sheet& sheet, int level, int firstLevel, PixelRect area);
+
     std::map<const Sheet*, Entry> _entries;
+    /// The pixels on their way, kept from one sheet to the next within a frame: the first frame sends many large
+    /// ones, and fresh memory for each costs more than the copying.
+    std::unique_ptr<Pixel[]> _staging;
+    std::size_t _stagingSize = 0;
 };
 
 }  // namespace engine
