@@ -5,7 +5,6 @@
 //     renderer.SetSprite(Sprite(texture, {300, 450}));
 #pragma once
 
-#include <cstdlib>
 #include <span>
 #include <utility>
 #include <vector>
@@ -42,7 +41,7 @@ private:
         template <class U>
         explicit ClearAllocator(const ClearAllocator<U>&) {}
         T* allocate(std::size_t count);
-        void deallocate(T* memory, std::size_t) { std::free(memory); }
+        void deallocate(T* memory, std::size_t count);
         /// It is clear already.
         template <class U>
         void construct(U*) {}

@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <sys/mman.h>
 
+#include <array>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -78,11 +80,27 @@ private:
     int _outline = 0;
 };
 
-/// For the main thread, at the measuring size.
+float Measure(Face& face, char32_t character) {
+    const auto [known, isNew] = face.advances.try_emplace(character);
+    if (isNew) {
+        int advance = 0;
+        TTF_GlyphMetrics32(face.At(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        known->second = static_cast<float>(advance) / kMeasuringSize;
+    }
+    return known->second;
+}
+
+/// For the main thread, at the measuring size; bold, then black.
+using MeasuringFaces = std::array<std::unique_ptr<Face>, 2>;
+
+std::shared_future<MeasuringFaces>& Opening() {
+    static std::shared_future<MeasuringFaces> opening;
+    return opening;
+}
+
 Face& MeasuringFace(Weight weight) {
-    static Face black(Weight::Black);
-    static Face bold(Weight::Bold);
-    return weight == Weight::Black ? black : bold;
+    Open();
+    return *Opening().get()[weight == Weight::Black];
 }
 
 /// The glyphs are rasterised on the thread that asks for them, with and without an outline on faces of their own.
@@ -118,19 +136,24 @@ Bitmap Crop(const SDL_Surface& surface, glm::ivec2 pen) {
 
 }  // namespace
 
+void Open() {
+    if (Opening().valid()) return;
+    Opening() = std::async(std::launch::async, [] {
+                    MeasuringFaces faces{std::make_unique<Face>(Weight::Bold), std::make_unique<Face>(Weight::Black)};
+                    // The widths of the Latin letters, which most texts are made of.
+                    for (const auto& face : faces) {
+                        for (char32_t character = U' '; character <= U'ÿ'; ++character) Measure(*face, character);
+                    }
+                    return faces;
+                }).share();
+}
+
 bool HasGlyph(Weight weight, char32_t character) {
     return TTF_GlyphIsProvided32(MeasuringFace(weight).At(kMeasuringSize), character) != 0;
 }
 
 float Advance(Weight weight, char32_t character) {
-    Face& face = MeasuringFace(weight);
-    const auto [known, isNew] = face.advances.try_emplace(character);
-    if (isNew) {
-        int advance = 0;
-        TTF_GlyphMetrics32(face.At(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
-        known->second = static_cast<float>(advance) / kMeasuringSize;
-    }
-    return known->second;
+    return Measure(MeasuringFace(weight), character);
 }
 
 Bitmap Rasterize(Weight weight, char32_t character, int pixelsPerEm, int outline) {

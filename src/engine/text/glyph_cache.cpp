@@ -24,7 +24,7 @@ constexpr int kMaxPages = 6;
 /// Clear pixels around a glyph, so that filtering finds no neighbour.
 constexpr int kMargin = 1;
 /// How many new glyphs a frame waits for: a counter that ticks over, not a popup that opens.
-constexpr int kAwaitedInAFrame = 8;
+constexpr int kAwaitedInAFrame = 6;
 
 /// A glyph that has been rasterised, or what went wrong.
 struct Finished {
