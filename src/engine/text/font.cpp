@@ -51,8 +51,7 @@ const char* FileOf(Weight weight) {
 /// keeps one of each for as long as it can.
 class Face {
 public:
-    explicit Face(Weight weight) {
-        const auto path = assets::Path(FileOf(weight));
+    explicit Face(const std::filesystem::path& path) {
         const std::scoped_lock lock(_library->opening);
         _font.reset(TTF_OpenFontRW(MapIntoMemory(path), true, _size));
         if (!_font) throw AssetError(fmt::format("{}: {}", path.string(), TTF_GetError()));
@@ -107,7 +106,7 @@ Face& MeasuringFace(Weight weight) {
 Face& DrawingFace(Weight weight, bool outlined) {
     thread_local std::unique_ptr<Face> faces[2][2];
     auto& face = faces[weight == Weight::Black][outlined];
-    if (!face) face = std::make_unique<Face>(weight);
+    if (!face) face = std::make_unique<Face>(assets::Path(FileOf(weight)));
     return *face;
 }
 
@@ -137,15 +136,21 @@ Bitmap Crop(const SDL_Surface& surface, glm::ivec2 pen) {
 }  // namespace
 
 void Open() {
-    if (Opening().valid()) return;
-    Opening() = std::async(std::launch::async, [] {
-                    MeasuringFaces faces{std::make_unique<Face>(Weight::Bold), std::make_unique<Face>(Weight::Black)};
-                    // The widths of the Latin letters, which most texts are made of.
-                    for (const auto& face : faces) {
-                        for (char32_t character = U' '; character <= U'ÿ'; ++character) Measure(*face, character);
-                    }
-                    return faces;
-                }).share();
+    // What the other thread reads is made first, so that it outlives the opening when the program ends, whose
+    // result waits for that thread as it goes.
+    [[maybe_unused]] static const bool started = [] {
+        Library::Get();
+        const std::array paths{assets::Path(FileOf(Weight::Bold)), assets::Path(FileOf(Weight::Black))};
+        Opening() = std::async(std::launch::async, [paths] {
+                        MeasuringFaces faces{std::make_unique<Face>(paths[0]), std::make_unique<Face>(paths[1])};
+                        // The widths of the Latin letters, which most texts are made of.
+                        for (const auto& face : faces) {
+                            for (char32_t character = U' '; character <= U'ÿ'; ++character) Measure(*face, character);
+                        }
+                        return faces;
+                    }).share();
+        return true;
+    }();
 }
 
 bool HasGlyph(Weight weight, char32_t character) {
