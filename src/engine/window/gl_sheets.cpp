@@ -46,9 +46,12 @@ void GlSheets::Bind(Sheet& sheet, bool smallWindow) {
     for (int level = first; level < sheet.levels(); ++level) Upload(sheet, level, first, sheet.AllOf(level));
 }
 
-void GlSheets::Sweep(bool newScene) {
+void GlSheets::FinishFrame() {
     _staging.reset();
     _stagingSize = 0;
+}
+
+void GlSheets::Sweep(bool newScene) {
     for (auto each = _entries.begin(); each != _entries.end();) {
         Entry& entry = each->second;
         if (entry.sheet.expired() || (newScene && !entry.drawn)) {
