@@ -15,6 +15,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/task/task.h"
+#include "engine/text/font.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
 
@@ -34,6 +35,8 @@ Engine::Engine(const Settings& settings) {
     current = this;
     Random::Seed(settings.seed);
     if (settings.now) Calendar::Simulate(*settings.now);
+    // While the window opens.
+    font::Open();
 }
 
 Engine::~Engine() {

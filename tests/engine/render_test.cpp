@@ -268,6 +268,9 @@ TEST_F(RenderTest, AFrameInWhichNothingIsSpawnedAllocatesNothing) {
     counter.SetText("0123456789");
     Painter painter;
     painter.PaintScene();
+    // So many new glyphs come a frame later.
+    Frames();
+    painter.PaintScene();
 
     const std::size_t before = bench::Allocations();
     for (int i = 0; i < 10; ++i) {

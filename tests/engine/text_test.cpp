@@ -98,6 +98,19 @@ TEST_F(TextTest, GlyphsFollowTheWindowButNotAScaleTween) {
     EXPECT_NEAR(glyphExtent() / small, 2, 0.2);
 }
 
+TEST_F(TextTest, ALabelOfManyNewGlyphsWaitsForTheNextFrameAndOneOfAFewDoesNot) {
+    Node& canvas = AddCanvas(root(), "Canvas", 0);
+    Painter painter;
+    const auto quads = [&painter] { return painter.PaintScene().quads().size(); };
+
+    // The long one asks first, and the short one still gets its letters, which are among those, at once.
+    canvas.AddChild("many").Add<Text>(Text::Style{.size = 70}).SetText("the quick brown\nfox jumps over\na lazy dog");
+    canvas.AddChild("few").Add<Text>(Text::Style{.size = 70}).SetText("good");
+    EXPECT_EQ(quads(), 4);
+    Frames();
+    EXPECT_EQ(quads(), 4 + 33);
+}
+
 TEST_F(TextTest, AFullGlyphCacheLetsGoOfItsPagesBetweenFrames) {
     const std::weak_ptr<Sheet> first = glyphs::Find({U'A', Weight::Bold, 224, 0}).page.picture().sheet;
     for (char32_t kana = U'ぁ'; kana < U'ン'; ++kana) glyphs::Find({kana, Weight::Black, 300, 0});

@@ -1,6 +1,9 @@
 #include "engine/render/texture.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -26,8 +29,24 @@ Pixel Premultiplied(Pixel pixel) {
 
 }  // namespace
 
-Texture::Texture(int width, int height, Color fill)
-    : Sheet(width, height), _pixels(Area(width, height), Pixel::From(fill)) {}
+template <class T>
+T* Texture::ClearAllocator<T>::allocate(std::size_t count) {
+    // Straight from the system: the heap might hand back memory that it would first have to clear.
+    void* memory = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<T*>(memory);
+}
+
+template <class T>
+void Texture::ClearAllocator<T>::deallocate(T* memory, std::size_t count) {
+    munmap(memory, count * sizeof(T));
+}
+
+template struct Texture::ClearAllocator<Pixel>;
+
+Texture::Texture(int width, int height, Color fill) : Sheet(width, height), _pixels(Area(width, height)) {
+    if (const Pixel pixel = Pixel::From(fill); pixel != Pixel{0, 0, 0, 0}) std::ranges::fill(_pixels, pixel);
+}
 
 Color Texture::GetPixel(int x, int y) const {
     Check({x, y, 1, 1});

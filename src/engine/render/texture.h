@@ -6,6 +6,8 @@
 #pragma once
 
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/render/sheet.h"
 
@@ -31,7 +33,26 @@ public:
 private:
     void Check(PixelRect area) const;
 
-    std::vector<Pixel> _pixels;
+    /// Clear memory that the system hands out untouched, so that a large texture costs nothing until it is painted.
+    template <class T>
+    struct ClearAllocator {
+        using value_type = T;
+        ClearAllocator() = default;
+        template <class U>
+        explicit ClearAllocator(const ClearAllocator<U>&) {}
+        T* allocate(std::size_t count);
+        void deallocate(T* memory, std::size_t count);
+        /// It is clear already.
+        template <class U>
+        void construct(U*) {}
+        template <class U, class... Arguments>
+        void construct(U* memory, Arguments&&... arguments) {
+            ::new (memory) U(std::forward<Arguments>(arguments)...);
+        }
+        bool operator==(const ClearAllocator&) const = default;
+    };
+
+    std::vector<Pixel, ClearAllocator<Pixel>> _pixels;
     PixelRect _changed;
 };
 

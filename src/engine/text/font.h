@@ -14,6 +14,10 @@ namespace font {
 /// How far below the middle of a line its baseline lies, in ems.
 inline constexpr float kBaseline = 0.36f;
 
+/// Opening the faces takes a millisecond or two, which this spends on another thread. They are opened when first
+/// used otherwise.
+void Open();
+
 bool HasGlyph(Weight weight, char32_t character);
 /// In ems.
 float Advance(Weight weight, char32_t character);
@@ -26,7 +30,7 @@ struct Bitmap {
     std::vector<std::uint8_t> coverage;
 };
 
-/// With an `outline`, only the band that reaches so many pixels to each side of the glyph's edge.
+/// On any thread. With an `outline`, only the band that reaches so many pixels to each side of the glyph's edge.
 Bitmap Rasterize(Weight weight, char32_t character, int pixelsPerEm, int outline);
 
 }  // namespace font

@@ -1,5 +1,11 @@
 // The glyphs that have been drawn, packed onto a few textures. When those are many, it starts afresh.
+//
+// A glyph is rasterised on a thread of its own. A text with a few new glyphs waits for them; one with many is drawn
+// from the next frame on, so that a popup full of words does not hold up the frame it opens in.
 #pragma once
+
+#include <cstdint>
+#include <span>
 
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
@@ -26,7 +32,14 @@ struct Glyph {
 /// The one of a few sizes to rasterise at, for a text that takes so many of the window's pixels to an em.
 int RasterSize(float pixelsPerEm);
 
-/// Good until the end of the frame.
+/// Good until the end of the frame. Waits for the glyph if it is new.
 const Glyph& Find(const Key& key);
+
+/// Starts on the glyph if it is new, and tells whether it is there.
+bool Request(const Key& key);
+/// Waits for these glyphs, which were requested, if they are no more than what is left of this frame's share.
+bool AwaitIfFew(std::span<const Key> requested);
+/// Changes whenever glyphs that were there may have gone.
+std::uint64_t Generation();
 
 }  // namespace engine::glyphs

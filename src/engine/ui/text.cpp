@@ -1,6 +1,9 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 #include "engine/locale/locales.h"
 #include "engine/render/painter.h"
@@ -37,6 +40,7 @@ const Paragraph& Text::paragraph() const {
     const std::string& current = text();
     if (const Vec2 box = node().size(); _typesetBox != box) {
         _typesetBox = box;
+        _glyphsReady.reset();
         const float size = _sizeCap > 0 ? std::min(_style.size, std::max(_sizeCap, _style.minSize)) : _style.size;
         _paragraph = Typeset(current,
                              {.weight = _style.weight,
@@ -71,28 +75,54 @@ void Text::SetSizeCap(float cap) {
 
 void Text::Draw(Painter& painter) {
     if (alpha() <= 0 || paragraph().lines.empty()) return;
-    if (_style.outline > 0) {
+    const bool outlined = _style.outline > 0;
+    const std::array passes{PassOf(0), outlined ? PassOf(_style.outline * _paragraph.size / _style.size) : Pass{}};
+    if (!GlyphsReady(std::span(passes).first(outlined ? 2 : 1))) return;
+    if (outlined) {
         // The outline's inner half lies under the letters; it fades sooner, or it would show through them.
         const Color outline = _style.outlineColor * Color(1, 1, 1, alpha() * alpha());
-        DrawGlyphs(painter, _style.outline * _paragraph.size / _style.size, outline);
+        DrawGlyphs(painter, passes[1], outline);
     }
-    DrawGlyphs(painter, 0, color());
+    DrawGlyphs(painter, passes[0], color());
 }
 
-void Text::DrawGlyphs(Painter& painter, float outline, Color color) const {
+Text::Pass Text::PassOf(float outline) const {
     // The node's own scale is left out on purpose: a label that pops or pulses keeps its glyphs.
     const float size = _paragraph.size;
     const int pixelsPerEm = glyphs::RasterSize(size * Camera::screenPixelsPerUnit() / kPixelsPerUnit);
     const float scale = size / pixelsPerEm;
     const int band = outline > 0 ? std::max(static_cast<int>(std::lround(outline / scale)), 1) : 0;
+    return {pixelsPerEm, scale, band};
+}
 
+bool Text::GlyphsReady(std::span<const Pass> passes) const {
+    const std::pair stamp(glyphs::Generation(), passes.front().pixelsPerEm);
+    if (_glyphsReady == stamp) return true;
+    std::vector<glyphs::Key> missing;
+    for (const Pass& pass : passes) {
+        for (const auto& line : _paragraph.lines) {
+            for (const char32_t character : line.characters) {
+                const glyphs::Key key{character, _style.weight, pass.pixelsPerEm, pass.band};
+                if (!glyphs::Request(key)) missing.push_back(key);
+            }
+        }
+    }
+    std::ranges::sort(missing);
+    missing.erase(std::ranges::unique(missing).begin(), missing.end());
+    if (!missing.empty() && !glyphs::AwaitIfFew(missing)) return false;
+    _glyphsReady = stamp;
+    return true;
+}
+
+void Text::DrawGlyphs(Painter& painter, Pass pass, Color color) const {
+    const float size = _paragraph.size;
     const Rect area = textRect();
     Vec2 pen(0, area.max.y - (0.5f + font::kBaseline) * size);
     for (const auto& [characters, width] : _paragraph.lines) {
         pen.x = area.min.x + (area.size().x - width * size) * Fraction(_style.align);
         for (const char32_t character : characters) {
-            const glyphs::Glyph& glyph = glyphs::Find({character, _style.weight, pixelsPerEm, band});
-            const Rect target{pen + glyph.bounds.min * scale, pen + glyph.bounds.max * scale};
+            const glyphs::Glyph& glyph = glyphs::Find({character, _style.weight, pass.pixelsPerEm, pass.band});
+            const Rect target{pen + glyph.bounds.min * pass.scale, pen + glyph.bounds.max * pass.scale};
             if (glyph.page) painter.DrawPart(glyph.page, glyph.part, target, color);
             pen.x += font::Advance(_style.weight, character) * size;
         }

@@ -2,7 +2,9 @@
 // is 0 sets no limit. It knows no markup, so it is safe for whatever the player typed.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +59,16 @@ public:
     std::unique_ptr<Component> Duplicate() const override { return std::make_unique<Text>(*this); }
 
 private:
-    void DrawGlyphs(Painter& painter, float outline, Color color) const;
+    /// How a pass of the glyphs is rasterised: with an outline of this width, or without.
+    struct Pass {
+        int pixelsPerEm = 0;
+        float scale = 1;
+        int band = 0;
+    };
+    Pass PassOf(float outline) const;
+    /// Whether every glyph is there; some wait for the next frame when many are new.
+    bool GlyphsReady(std::span<const Pass> passes) const;
+    void DrawGlyphs(Painter& painter, Pass pass, Color color) const;
 
     Style _style;
     float _sizeCap = 0;
@@ -68,6 +79,8 @@ private:
     mutable std::optional<int> _resolvedLocale;
     mutable Paragraph _paragraph;
     mutable std::optional<Vec2> _typesetBox;
+    /// The glyph cache's generation and the raster size at which all of this text's glyphs were there.
+    mutable std::optional<std::pair<std::uint64_t, int>> _glyphsReady;
 };
 
 /// Gives the labels below its node that bear one name the size of the smallest of them, so that a list of rows

@@ -124,6 +124,7 @@ void GlBackEnd::Draw(const DrawList& list, glm::ivec2 screenSize, bool newScene)
         glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstQuad * 6 * sizeof(GLuint)));
     }
+    _sheets.FinishFrame();
 }
 
 void GlBackEnd::SendQuads(std::span<const Quad> quads) {

@@ -16,16 +16,18 @@ GLuint CreateTexture(PixelRect size, int levels) {
     return texture;
 }
 
-/// To the bound texture, which starts at the sheet's `firstLevel`.
-void Upload(const Sheet& sheet, int level, int firstLevel, PixelRect area) {
-    const std::size_t count = std::size_t(area.width) * area.height;
-    const auto pixels = std::make_unique_for_overwrite<Pixel[]>(count);
-    sheet.Read(level, area, {pixels.get(), count});
-    glTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, area.x, area.y, area.width, area.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels.get());
-}
-
 }  // namespace
+
+void GlSheets::Upload(const Sheet& sheet, int level, int firstLevel, PixelRect area) {
+    const std::size_t count = std::size_t(area.width) * area.height;
+    if (_stagingSize < count) {
+        _staging = std::make_unique_for_overwrite<Pixel[]>(count);
+        _stagingSize = count;
+    }
+    sheet.Read(level, area, {_staging.get(), count});
+    glTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, area.x, area.y, area.width, area.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, _staging.get());
+}
 
 void GlSheets::Bind(Sheet& sheet, bool smallWindow) {
     Entry& entry = _entries[&sheet];
@@ -42,6 +44,11 @@ void GlSheets::Bind(Sheet& sheet, bool smallWindow) {
     entry.firstLevel = first;
     entry.sheet = sheet.weak_from_this();
     for (int level = first; level < sheet.levels(); ++level) Upload(sheet, level, first, sheet.AllOf(level));
+}
+
+void GlSheets::FinishFrame() {
+    _staging.reset();
+    _stagingSize = 0;
 }
 
 void GlSheets::Sweep(bool newScene) {

@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <map>
+#include <memory>
 
 #include "engine/render/sheet.h"
 
@@ -18,6 +19,8 @@ public:
     /// Comes before each frame, and frees the sheets that are gone. With a new scene, also those that the last frame
     /// did not draw.
     void Sweep(bool newScene);
+    /// Comes after the frame's sheets are bound.
+    void FinishFrame();
 
 private:
     struct Entry {
@@ -27,7 +30,14 @@ private:
         bool drawn = false;
     };
 
+    /// To the bound texture, which starts at the sheet's `firstLevel`.
+    void Upload(const Sheet& sheet, int level, int firstLevel, PixelRect area);
+
     std::map<const Sheet*, Entry> _entries;
+    /// The pixels on their way, kept from one sheet to the next within a frame, but not beyond it: the first frame
+    /// sends many large ones, and fresh memory for each costs more than the copying.
+    std::unique_ptr<Pixel[]> _staging;
+    std::size_t _stagingSize = 0;
 };
 
 }  // namespace engine
