@@ -109,6 +109,13 @@ TEST_F(TextTest, ALabelOfManyNewGlyphsWaitsForTheNextFrameAndOneOfAFewDoesNot) {
     EXPECT_EQ(quads(), 4);
     Frames();
     EXPECT_EQ(quads(), 4 + 33);
+
+    // A picture of the frame in which a long label first shows may wait for it.
+    canvas.AddChild("more").Add<Text>(Text::Style{.size = 70}).SetText("あいうえお\nかきくけこ");
+    EXPECT_EQ(quads(), 4 + 33);
+    EXPECT_TRUE(glyphs::AwaitRequested());
+    EXPECT_EQ(quads(), 4 + 33 + 10);
+    EXPECT_FALSE(glyphs::AwaitRequested());
 }
 
 TEST_F(TextTest, AFullGlyphCacheLetsGoOfItsPagesBetweenFrames) {

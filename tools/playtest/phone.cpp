@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/scene/camera.h"
+#include "engine/text/glyph_cache.h"
 #include "engine/window/window.h"
 #include "platform/services.h"
 
@@ -136,7 +137,10 @@ void Phone::Tap(Vec2 point) {
 
 void Phone::SaveShot(const std::filesystem::path& file) {
     if (!_window) _window = std::make_unique<Window>(Window::Options{.size = _settings.options.size, .hidden = true});
-    _window->Capture().SavePng(file);
+    // A label of many new glyphs shows from the next frame on; the picture shows it as the player will see it.
+    engine::Screenshot shot = _window->Capture();
+    if (engine::glyphs::AwaitRequested()) shot = _window->Capture();
+    shot.SavePng(file);
 }
 
 }  // namespace playtest

@@ -225,6 +225,13 @@ bool AwaitIfFew(std::span<const Key> requested) {
     return true;
 }
 
+bool AwaitRequested() {
+    BeginFrame();
+    if (cache->waiting.empty()) return false;
+    Add(rasteriser->Wait());
+    return true;
+}
+
 std::uint64_t Generation() {
     BeginFrame();
     return cache->generation;

@@ -39,6 +39,9 @@ const Glyph& Find(const Key& key);
 bool Request(const Key& key);
 /// Waits for these glyphs, which were requested, if they are no more than what is left of this frame's share.
 bool AwaitIfFew(std::span<const Key> requested);
+/// Waits for every glyph asked for so far, and tells whether any was still missing. For a picture that must show this
+/// frame's text as the next frame will: call it after drawing, then draw again.
+bool AwaitRequested();
 /// Changes whenever glyphs that were there may have gone.
 std::uint64_t Generation();
 
