@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/storage/files.h"
+#include "support/failing_disk.h"
 #include "support/game_test.h"
 
 namespace {
@@ -15,6 +16,9 @@ struct Hardship {
     std::function<void(const fs::path& folder)> begin;
     std::function<void(const fs::path& folder)> end;
 };
+
+/// For a disk that dies while the game runs.
+std::optional<FailingDisk> dying;
 
 void LimitFileSizes(rlim_t bytes) {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -33,6 +37,8 @@ const Hardship kHardships[] = {
          fs::create_directory(folder / "prefs.json");
      },
      [](const fs::path& folder) { fs::remove(folder / "prefs.json"); }},
+    {"DyingDisk", [](const fs::path& folder) { dying.emplace().FailFolder(folder); },
+     [](const fs::path&) { dying.reset(); }},
 };
 
 struct UnsavedTest : GameTest, testing::WithParamInterface<Hardship> {
