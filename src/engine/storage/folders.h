@@ -1,6 +1,6 @@
 // Folders that outlive a power cut. A folder's entry is only safe on the disk once the folder that holds it has been
-// synced, and a file's once its own folder has. These wait for the disk: the main thread calls them only where a
-// folder must be there at once, and rarely (once a run at most).
+// synced, and a file's once its own folder has. Making or syncing a folder waits for the disk, so the main thread
+// makes folders only where they must be there at once, which is at the first start.
 #pragma once
 
 #include <filesystem>
