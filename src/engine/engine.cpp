@@ -72,7 +72,8 @@ void Engine::Step(double seconds) {
         StepDevice();
     }
     Preferences::FlushChanges();
-    ReportWrites();
+    // A notice raised while the game is away would run out unseen.
+    ReportWrites(!suspended());
 }
 
 void Engine::StepGame() {
@@ -141,7 +142,7 @@ void Engine::ReportChanges() {
 void Engine::SaveEverything() {
     Preferences::Flush();
     AwaitWrites();
-    ReportWrites();
+    ReportWrites(false);  // Waiting or quitting, the game is not in front.
 }
 
 void Engine::Quit() {

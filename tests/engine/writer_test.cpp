@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
+#include "support/failing_disk.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -131,6 +132,54 @@ TEST_F(Writer, QuitAndPauseReturnOnlyWhenAllIsOnTheDisk) {
         EXPECT_NE(OnDisk(folder.path() / "prefs.json").find(quit ? "\"money\": 1" : "\"money\": 2"), std::string::npos);
         EXPECT_FALSE(gate.forced());
         Restart();
+    }
+}
+
+TEST_F(Writer, FoldersThatItMakesAreSyncedIntoThoseThatHoldThem) {
+    const fs::path top = canonical(folder.path()), made = top / "data" / "Sdk";
+    FailingDisk disk;
+    WriteFile(made / "Data.txt", "1");
+    AwaitWrites();
+    EXPECT_TRUE(disk.Synced({top, top / "data", made}));
+    EXPECT_FALSE(WriteFailed(made / "Data.txt"));
+}
+
+TEST_F(Writer, AWriteThatMightNotOutliveAPowerCutFails) {
+    struct Case {
+        const char* failing;
+        fs::path file;
+        /// The folder whose sync fails, if it is a folder's.
+        fs::path folder;
+    };
+    const fs::path top = canonical(folder.path());
+    const Case cases[] = {
+        {"the file", top / "tea", {}},
+        {"its folder", top / "tea", top},
+        {"the folder that holds one made for it", top / "made" / "tea", top},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.failing);
+        FailingDisk disk;
+        if (each.folder.empty()) {
+            disk.FailFiles();
+        } else {
+            disk.FailFolder(each.folder);
+        }
+        WriteFile(each.file, "1");
+        AwaitWrites();
+        EXPECT_TRUE(WriteFailed(each.file));
+        Frames();
+        EXPECT_TRUE(log.Logged("Cannot write " + each.file.string() + ": Input/output error"));
+
+        // Once the disk is well, the next write does all again, even in a folder made before.
+        disk.Heal();
+        disk.Synced({});
+        WriteFile(each.file, "2");
+        AwaitWrites();
+        EXPECT_FALSE(WriteFailed(each.file));
+        EXPECT_TRUE(disk.Synced({each.file.parent_path(), top}));
+        EXPECT_EQ(OnDisk(each.file), "2");
+        Frames();
     }
 }
 

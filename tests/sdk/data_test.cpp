@@ -6,6 +6,7 @@
 #include "sdk/attribution/attribution_glue.h"
 #include "sdk/data/facades.h"
 #include "sdk/sdk_test.h"
+#include "support/failing_disk.h"
 
 using namespace engine;
 using namespace sdk;
@@ -30,6 +31,15 @@ TEST_F(SdkData, ThePoolIsWrittenAtAStopAndAgainAtAQuitWhileStopped) {
     Boot();
     EXPECT_EQ(pool().GetOrDefault("early", 0), 3);
     EXPECT_EQ(pool().GetOrDefault<std::string>("late", ""), "words");
+}
+
+TEST_F(SdkData, ThePoolsFoldersOutliveAPowerCut) {
+    const std::filesystem::path top = canonical(folder.path());
+    FailingDisk disk;
+    Boot();
+    engine->SetFocused(false);
+    AwaitWrites();
+    EXPECT_TRUE(disk.Synced({top, top / "data", top / "data/Sdk"}));
 }
 
 TEST_F(SdkData, ADamagedFileGivesAnEmptyPoolAndIsKeptAside) {

@@ -2,17 +2,26 @@
 
 #include "engine/locale/locales.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "platform/toasts.h"
+
+namespace {
+
+/// A folder that cannot be made is reported at the first save, which tries again.
+void MakeSaveFolder() {
+    std::error_code unreadable;
+    const std::filesystem::path folder = FileStore::folder();
+    if (!exists(folder, unreadable) && !engine::MakeFolders(folder)) console::Log("save path : {}", folder.string());
+}
+
+}  // namespace
 
 void DataManager::Initiate() {
     // A player who started the game from a menu sees no terminal, so the game itself says that it cannot save.
     OnWritesFailing.Unsubscribe(this);
     OnWritesFailing.Subscribe(this, [] { platform::toasts().Show(Locales::Lookup("save.not_saved")); });
-    std::error_code reportedAtFirstSave;
-    if (SaveType == ESaveType::File && create_directories(FileStore::folder(), reportedAtFirstSave)) {
-        console::Log("save path : {}", FileStore::folder().string());
-    }
+    if (SaveType == ESaveType::File) MakeSaveFolder();
     for (const Ref<GameData>& record : GameDatasList) {
         record->LoadData();
         if (!record->HasData()) {

@@ -10,6 +10,7 @@
 
 #include "engine/base/console.h"
 #include "engine/storage/descriptor.h"
+#include "engine/storage/folders.h"
 
 namespace engine {
 namespace {
@@ -21,8 +22,7 @@ const DataFolder* current = nullptr;
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& path) : _path(fs::absolute(path)) {
-    std::error_code error;
-    fs::create_directories(_path, error);
+    const std::error_code error = MakeFolders(_path);
     // The folder itself is locked: that works when it is read-only, and a killed game leaves nothing behind.
     _lock = std::make_unique<Descriptor>(_path, O_RDONLY | O_DIRECTORY);
     if (*_lock && flock(_lock->number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -23,5 +25,10 @@ public:
 private:
     int _number;
 };
+
+/// What `errno` says went wrong.
+inline std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 }  // namespace engine

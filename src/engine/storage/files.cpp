@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/console.h"
 #include "engine/base/static.h"
@@ -19,6 +20,24 @@ namespace fs = std::filesystem;
 
 /// The files that cannot be written, as far as the console and the player have been told in this run of the engine.
 Static<std::set<fs::path>> failing;
+/// Whether the player has yet to hear that writes fail. They hear it once they can see the game.
+Static<bool> untold{false};
+
+/// Learns from the writer which files fail, and tells the console of each that has just begun to.
+void HearNews() {
+    const bool wasWell = failing->empty();
+    for (const auto& [path, news] : writer::TakeNews()) {
+        if (news.failure && !failing->contains(path)) {
+            console::Alert("Cannot write {}: {}", path.string(), *news.failure);
+        }
+        if (news.written) {
+            failing->erase(path);
+        } else {
+            failing->insert(path);
+        }
+    }
+    *untold = !failing->empty() && (wasWell || *untold);
+}
 
 }  // namespace
 
@@ -34,20 +53,9 @@ bool WriteFailed(const fs::path& path) {
     return writer::Failing(path);
 }
 
-void ReportWrites() {
-    if (!writer::HasNews()) return;
-    const bool wasWell = failing->empty();
-    for (const auto& [path, news] : writer::TakeNews()) {
-        if (news.failure && !failing->contains(path)) {
-            console::Alert("Cannot write {}: {}", path.string(), *news.failure);
-        }
-        if (news.written) {
-            failing->erase(path);
-        } else {
-            failing->insert(path);
-        }
-    }
-    if (wasWell && !failing->empty()) OnWritesFailing.Raise();
+void ReportWrites(bool playerSees) {
+    if (writer::HasNews()) HearNews();
+    if (playerSees && std::exchange(*untold, false)) OnWritesFailing.Raise();
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {

@@ -21,9 +21,11 @@ void AwaitWrites();
 /// Whether the last write of this file failed. Safe from any thread.
 bool WriteFailed(const std::filesystem::path& path);
 
-/// Main thread: tells the console of each file that can no longer be written, once until it has been written again,
-/// and raises `OnWritesFailing` when a write fails while all others are well. The engine calls it every frame.
-void ReportWrites();
+/// Main thread: tells the console of each file that can no longer be written, once until it has been written again.
+/// When a write fails while all others are well, it raises `OnWritesFailing` for the player; if the player cannot see
+/// the game then, it does so once they can, unless every write has come right meanwhile. The engine calls it every
+/// frame.
+void ReportWrites(bool playerSees);
 inline Event<> OnWritesFailing;
 
 /// What the file is to hold: the bytes of a write that has yet to end, else those on the disk. Nothing if there is

@@ -14,15 +14,12 @@
 #include <utility>
 
 #include "engine/storage/descriptor.h"
+#include "engine/storage/folders.h"
 
 namespace engine::writer {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
 
 std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -35,19 +32,16 @@ std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
     return fsync(file.number()) == 0 ? std::error_code() : LastError();
 }
 
-/// The one way in which the game writes a file.
+/// The one way in which the game writes a file. Until the folder is synced, the rename may not outlive a power cut,
+/// so a write is only well once that is done.
 std::error_code Replace(const fs::path& path, std::string_view bytes) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const fs::path temporary = path.string() + ".tmp";
-    std::error_code error;
-    fs::create_directories(folder, error);
+    std::error_code error = MakeFolders(folder);
     if (!error) error = WriteAndSync(temporary, bytes);
     if (!error) fs::rename(temporary, path, error);
-    if (error) {
-        unlink(temporary.c_str());
-    } else if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); entries) {
-        fsync(entries.number());  // Some file systems cannot, and the file is in place either way.
-    }
+    if (!error) return SyncFolder(folder);
+    unlink(temporary.c_str());
     return error;
 }
 

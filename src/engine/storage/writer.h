@@ -12,7 +12,8 @@
 namespace engine::writer {
 
 /// Replaces the file, making its folder if need be: a temporary file is written and synced, renamed over it, and
-/// the folder synced. Whenever the process or the power dies, the file is either wholly the old one or wholly the new.
+/// the folder synced, as is each folder made on the way in the one that holds it. Whenever the process or the power
+/// dies, the file is either wholly the old one or wholly the new. A write whose sync fails has failed.
 void Hand(const std::filesystem::path& path, std::string bytes);
 
 /// Returns when all that has been handed over has been written, or has failed. Not on the writer's thread.

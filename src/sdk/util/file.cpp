@@ -2,6 +2,7 @@
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 
 namespace fs = std::filesystem;
 
@@ -10,8 +11,8 @@ namespace sdk {
 fs::path VFile::GetFilePath() const {
     fs::path path = engine::DataFolder::path() / "data" / _fileName;
     if (!_fileName.ends_with(".txt")) path += ".txt";
-    std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
+    // A folder that cannot be made is the writer's to report, when it tries again.
+    engine::MakeFolders(path.parent_path());
     return path;
 }
 
