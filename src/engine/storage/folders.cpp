@@ -22,7 +22,9 @@ std::error_code MakeFolders(const fs::path& folder) {
     std::error_code error;
     if (folder.empty() || fs::is_directory(folder, error)) return {};
     const fs::path holder = folder.parent_path();
-    if (holder != folder && (error = MakeFolders(holder))) return error;
+    if (holder != folder) {
+        if (const std::error_code above = MakeFolders(holder)) return above;
+    }
     if (mkdir(folder.c_str(), 0777) != 0) {
         const std::error_code failed = LastError();
         // Another thread may have made it meanwhile, and it syncs what it made.
