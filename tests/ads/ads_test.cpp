@@ -165,7 +165,7 @@ TEST_F(AdsTest, ARewardedRequestThatTheNetworkNeverEndsLapsesOnceNoAdIsUp) {
 
 TEST_F(AdsTest, AnAnswerChangedInTheSettingsGoesWithEveryAdFromThenOn) {
     // How to see an ad of each format, from the moment the answer changes. The banners and the native view show theirs
-    // by themselves.
+    // by themselves; the spare banner is first asked for five seconds after the service has started.
     struct Format {
         std::string name;
         std::string services;
@@ -190,29 +190,35 @@ TEST_F(AdsTest, AnAnswerChangedInTheSettingsGoesWithEveryAdFromThenOn) {
         {"app_open", "{}", closing([this] { AppOpenAdManager::instance->ShowAdIfAvailable(Count(), false); })},
         {"native", "{}", [] {}},
         {"banner", "{}", [] {}},
-        {"banner", R"({"remote": {"show_collap_ad": false}})", [] {}},
+        {"banner", R"({"remote": {"show_collap_ad": false}})", [this] { Wait(5); }},
     };
+    // The answer changes once all has loaded, the spare banner last, or while every first load is still out.
+    const std::vector<std::pair<double, double>> waits{{1, 6}, {0.2, 0.1}};
     for (const auto& [first, then, now] :
          {std::tuple{"accept", "decline", "false"}, std::tuple{"decline", "accept", "true"}}) {
-        for (const Format& format : formats) {
-            SCOPED_TRACE(fmt::format("{} then {}: {} {}", first, then, format.name, format.services));
-            Play(R"(services {"consent": "required", "remote": {"ads_interval": 0}})"
-                 "\nservices " +
-                 format.services + "\npref done_ads 0\npref consent_answer none");
-            Stage([](Node& root) { scenes::BuildServices(root); });
-            Play(fmt::format("until tappable ConsentForm/{0}\ntap ConsentForm/{0}\nwait 1", first));
-            ShowNative();
-            ShowBanner();
-            Wait(6);  // for all to load, the spare banner last
-            platform::consent().ShowPrivacyOptionsForm([](const auto&) {});
-            Play(fmt::format("events\ntap ConsentForm/{}", then));
-            rewardedInterstitial = GoogleMobileAdsManager::instance->_rewardInterstitialManager.get();
-            format.show();
-            Wait(1);
-            const std::set<std::string> answers = Answers();
-            EXPECT_TRUE(answers.contains(fmt::format("ad {} {}", format.name, now)));
-            EXPECT_TRUE(answers.contains(fmt::format("service mediation_start {}", now)));
-            for (const std::string& answer : answers) EXPECT_TRUE(answer.ends_with(now)) << answer;
+        for (const auto& [beforeViews, afterViews] : waits) {
+            for (const Format& format : formats) {
+                SCOPED_TRACE(fmt::format("{} then {} after {:.1f} s: {} {}", first, then, beforeViews + afterViews,
+                                         format.name, format.services));
+                Play(R"(services {"consent": "required", "remote": {"ads_interval": 0, "show_collap_ad": true}})"
+                     "\nservices " +
+                     format.services + "\npref done_ads 0\npref consent_answer none");
+                Stage([](Node& root) { scenes::BuildServices(root); });
+                Play(fmt::format("until tappable ConsentForm/{0}\ntap ConsentForm/{0}", first));
+                Wait(beforeViews);
+                ShowNative();
+                ShowBanner();
+                Wait(afterViews);
+                platform::consent().ShowPrivacyOptionsForm([](const auto&) {});
+                Play(fmt::format("events\ntap ConsentForm/{}", then));
+                rewardedInterstitial = GoogleMobileAdsManager::instance->_rewardInterstitialManager.get();
+                format.show();
+                Wait(1);
+                const std::set<std::string> answers = Answers();
+                EXPECT_TRUE(answers.contains(fmt::format("ad {} {}", format.name, now)));
+                EXPECT_TRUE(answers.contains(fmt::format("service mediation_start {}", now)));
+                for (const std::string& answer : answers) EXPECT_TRUE(answer.ends_with(now)) << answer;
+            }
         }
     }
 }
