@@ -62,7 +62,7 @@ void DesktopMediation::DropLoaded() {
     _bannerAnswers.reset();
 }
 
-Task DesktopMediation::Ask(const Served& ad, Done done) {
+Task DesktopMediation::Ask(const Served& ad, const Done& done) {
     return RequestAd(this, ad, _started, [this, done, changes = _consentChanges](const auto& error) {
         if (changes == _consentChanges) done(error);
     });

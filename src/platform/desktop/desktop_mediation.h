@@ -38,7 +38,7 @@ private:
 
     void LoadRewarded();
     /// Asks the ad server for one ad. Its answer never comes if the consent changes before it.
-    engine::Task Ask(const Served& ad, Done done);
+    engine::Task Ask(const Served& ad, const Done& done);
     void DropLoaded();
     Served Serve(std::string format) const { return {std::move(format), _personalised}; }
     /// What an overlay raises for one request, which reaches the format's answers with the request's name.
