@@ -3,6 +3,7 @@
 #include "ads/ironsource_ads_manager.h"
 #include "ads/remote_config_control.h"
 #include "ads/reward_interstitial_manager.h"
+#include "engine/engine.h"
 #include "engine/tween/tween.h"
 #include "platform/consent.h"
 #include "platform/mediation.h"
@@ -223,7 +224,7 @@ TEST_F(AdsTest, AnAnswerChangedInTheSettingsGoesWithEveryAdFromThenOn) {
     }
 }
 
-TEST_F(AdsTest, LateAnswersForARequestThatHasEndedLeaveTheNextOneAlone) {
+TEST_F(AdsTest, LateAnswersForARequestThatHasLapsedOrEndedLeaveTheNextOneAlone) {
     Boot(R"({"remote": {"ads_interval": 0}})");
     platform::Mediation::Answers& interstitial = platform::mediation().interstitial();
     platform::Mediation::Answers& rewarded = platform::mediation().rewarded();
@@ -235,33 +236,37 @@ TEST_F(AdsTest, LateAnswersForARequestThatHasEndedLeaveTheNextOneAlone) {
     }
     std::string order;
     ads().ShowRewardAd([&] { order += 'a'; }, "get_money", [&] { order += 'A'; });
-    CloseAd();
-    Wait(1);
+    Wait(0.1);
+    // The ad leaves without a word from the network, so that the request lapses.
+    Find("FullScreenAd").Destroy();
+    engine::Engine::Current().SetCovered(false);
+    Wait(5.1);
+    EXPECT_EQ(order, "A");
     ads().ShowInterstitialAd([&] { order += 'i'; }, "select_item");
     CloseAd();
     Wait(1);
     ASSERT_EQ(requests.size(), 2u);
 
-    // A slow network says again how the first ones ended, while the next ones are up.
+    // A slow network says how the first ones ended, while the next ones are up.
     ads().ShowRewardAd([&] { order += 'b'; }, "get_money", [&] { order += 'B'; });
     Wait(0.1);
     rewarded.showFailed.Raise(requests[0], "Late");
     rewarded.closed.Raise(requests[0]);
     Wait(1);
-    EXPECT_EQ(order, "ai");
+    EXPECT_EQ(order, "Ai");
     CloseAd();
     Wait(1);
-    EXPECT_EQ(order, "aib");
+    EXPECT_EQ(order, "Aib");
 
     ads().ShowInterstitialAd([&] { order += 'j'; }, "select_item");
     Wait(0.1);
     interstitial.closed.Raise(requests[1]);
     interstitial.showFailed.Raise(requests[1], "Late");
     rewarded.closed.Raise(requests[2]);
-    EXPECT_EQ(order, "aib");
+    EXPECT_EQ(order, "Aib");
     CloseAd();
     Wait(1);
-    EXPECT_EQ(order, "aibj");
+    EXPECT_EQ(order, "Aibj");
     Play("expect event ad * 4");
 }
 
