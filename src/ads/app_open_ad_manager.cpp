@@ -28,7 +28,15 @@ void AppOpenAdManager::Created() {
 void AppOpenAdManager::LoadAd() {
     if (!RemoteConfigControl::instance->ad_on_off || ad || !platform::consent().adsAllowed()) return;
     platform::mobileAds().LoadAppOpen(ads::UnitId("app_open"), ads::AdRequest(),
-                                      ads::Reply(this, &AppOpenAdManager::Loaded));
+                                      _loads.Next(this, &AppOpenAdManager::Loaded));
+}
+
+void AppOpenAdManager::Renew() {
+    if (isShowingAd || !_loads.Outdated(ad != nullptr)) return;
+    _loads.Drop();
+    ad.reset();
+    tierIndex = 1;
+    LoadAd();
 }
 
 void AppOpenAdManager::Loaded(std::shared_ptr<MobileAds::FullScreen> loaded, const std::string& error) {
@@ -58,6 +66,7 @@ Routine AppOpenAdManager::CheckResume() {
 void AppOpenAdManager::ShowAdIfAvailable(Action actionDone, bool isPaused) {
     const RemoteConfigControl& config = *RemoteConfigControl::instance;
     if (!config.ad_on_off || !(config.show_open_ads || isPaused) || !ad || isShowingAd) return Run(actionDone);
+    ++_show;
     Listen();
     actionFullAds = WhileAlive(scene::Root(), std::move(actionDone));
     isShowingAd = true;
@@ -65,17 +74,23 @@ void AppOpenAdManager::ShowAdIfAvailable(Action actionDone, bool isPaused) {
 }
 
 void AppOpenAdManager::Listen() {
-    ad->closed.Subscribe(this, [this] { Post([this] { Ended(); }); });
-    ad->showFailed.Subscribe(this, [this](const std::string&) { Post([this] { Ended(); }); });
-    ad->opened.Subscribe(this, [this] {
-        Post([] {
+    // An answer that comes once its show has ended is dropped.
+    const auto post = [this, show = _show](Action handler) {
+        MainThreadDispatcher::Enqueue(WhileAlive(this, [this, show, handler = std::move(handler)] {
+            if (show == _show) handler();
+        }));
+    };
+    ad->closed.Subscribe(this, [post, this] { post([this] { Ended(); }); });
+    ad->showFailed.Subscribe(this, [post, this](const std::string&) { post([this] { Ended(); }); });
+    ad->opened.Subscribe(this, [post] {
+        post([] {
             ads::RecordAd(AdType::AppOpen, "pause_game");
             console::Log("Displayed app open ad");
         });
     });
-    ad->shown.Subscribe(this, [this] { Post([] { console::Log("Recorded ad impression"); }); });
-    ad->paid.Subscribe(this, [this](const MobileAds::Payment& payment) {
-        Post([this, payment] {
+    ad->shown.Subscribe(this, [post] { post([] { console::Log("Recorded ad impression"); }); });
+    ad->paid.Subscribe(this, [post, this](const MobileAds::Payment& payment) {
+        post([this, payment] {
             Run(std::exchange(actionFullAds, {}));
             console::Log("The app-open ad paid {} {} millionths", payment.currency, payment.micros);
             ads::ReportPayment(payment, "app_open", "ad_type");
@@ -83,11 +98,8 @@ void AppOpenAdManager::Listen() {
     });
 }
 
-void AppOpenAdManager::Post(Action handler) {
-    MainThreadDispatcher::Enqueue(WhileAlive(this, std::move(handler)));
-}
-
 void AppOpenAdManager::Ended() {
+    ++_show;
     ad.reset();
     isShowingAd = false;
     Run(std::exchange(actionFullAds, {}));

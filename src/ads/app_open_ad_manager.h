@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/support.h"
 #include "engine/base/static.h"
 #include "engine/task/task.h"
 #include "platform/mobile_ads.h"
@@ -19,6 +20,8 @@ public:
     bool isStart = true;
 
     void LoadAd();
+    /// Lets go of an ad that was loaded, or is loading, under another answer than the player's of now, and asks again.
+    void Renew();
     bool IsAdAvailable() const { return ad != nullptr; }
     /// `actionDone` runs exactly once: when the ad has paid, closed or failed, or at once if none is shown.
     void ShowAdIfAvailable(engine::Action actionDone, bool isPaused);
@@ -33,10 +36,12 @@ private:
     void Loaded(std::shared_ptr<platform::MobileAds::FullScreen> loaded, const std::string& error);
     engine::Routine CheckResume();
     void Listen();
-    void Post(engine::Action handler);
     void Ended();
 
     std::shared_ptr<platform::MobileAds::FullScreen> ad;
+    ads::Loads _loads;
+    /// Counts the shows and their ends, so that an answer for a show that has ended is told apart.
+    unsigned _show = 0;
     bool isShowingAd = false;
     /// Which attempt of its request the load is.
     int tierIndex = 1;

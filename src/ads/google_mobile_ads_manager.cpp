@@ -22,7 +22,13 @@ constexpr int kFallbackPeriod = 30;
 }  // namespace
 
 void GoogleMobileAdsManager::Created() {
-    ads::Claim(instance, *this);
+    if (ads::Claim(instance, *this)) platform::consent().answered.Subscribe(this, &GoogleMobileAdsManager::Renew);
+}
+
+void GoogleMobileAdsManager::Renew() {
+    if (_appOpenAdManager) _appOpenAdManager->Renew();
+    if (_rewardInterstitialManager) _rewardInterstitialManager->Renew();
+    if (bannerViewAd && _bannerPersonalised != platform::consent().adsPersonalised()) LoadBannerAds();
 }
 
 void GoogleMobileAdsManager::InitialAds() {
@@ -54,7 +60,10 @@ void GoogleMobileAdsManager::LoadBannerAds() {
     } else if (platform::consent().adsAllowed()) {
         CreateBannerView();
         console::Log("Loading banner ad.");
-        bannerViewAd->Load(ads::AdRequest({{"collapsible", "bottom"}, {"collapsible_request_id", sdk::NewGuid()}}));
+        const MobileAds::Request request =
+            ads::AdRequest({{"collapsible", "bottom"}, {"collapsible_request_id", sdk::NewGuid()}});
+        _bannerPersonalised = request.personalised;
+        bannerViewAd->Load(request);
     }
     StartReloadBanner(config.time_reload_collap_ad);
 }

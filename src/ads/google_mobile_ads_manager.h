@@ -35,12 +35,16 @@ public:
     void Created() override;
 
 private:
+    /// What was loaded under the player's old answer goes, and is loaded again under the new one.
+    void Renew();
     void StartReloadBanner(int time);
     void CreateBannerView();
     void DestroyBanner();
 
     bool _isIngame = false;
     std::shared_ptr<platform::MobileAds::Banner> bannerViewAd;
+    /// The answer that the banner was asked for under.
+    bool _bannerPersonalised = false;
     int bannerRetryAttempt = 0;
     engine::Task _reload;
 };

@@ -50,6 +50,15 @@ double BackOff(int failures) {
     return 1 << std::min(6, failures);
 }
 
+/// A handler that hears only the answers to `current`, as it is when they come: those of a request that has lapsed
+/// or been superseded come to nothing.
+template <class Handler>
+auto AnswerTo(const platform::Mediation::Request& current, Handler handler) {
+    return [&current, handler](platform::Mediation::Request request, const auto&... details) {
+        if (request == current) handler(details...);
+    };
+}
+
 }  // namespace
 
 void IronsourceAdsManager::Created() {
@@ -67,15 +76,24 @@ void IronsourceAdsManager::AppPaused(bool paused) {
 void IronsourceAdsManager::InitializeAds() {
     if (!platform::consent().adsAllowed()) return;
     mediation().CheckSetUp();
+    _personalised = platform::consent().adsPersonalised();
     mediation().Start({.appKey = platform::ServiceText("mediation_app_key"),
                        .userId = VDeviceInfoRepo::DeviceId(),
-                       .consent = platform::consent().adsPersonalised(),
+                       .consent = _personalised,
                        .metadata = {{"do_not_sell", "false"}, {"is_child_directed", "false"}}});
     if (std::exchange(_hearsService, true)) return;
     mediation().started.Subscribe(this, &IronsourceAdsManager::SdkInitializationCompletedEvent);
     mediation().impression.Subscribe(this, ads::OnImpressionDataReadyEvent);
     // The service must hear of a changed answer, which comes from the settings.
-    platform::consent().answered.Subscribe(this, &IronsourceAdsManager::InitializeAds);
+    platform::consent().answered.Subscribe(this, &IronsourceAdsManager::AnswerChanged);
+}
+
+void IronsourceAdsManager::AnswerChanged() {
+    const bool changed = _personalised != platform::consent().adsPersonalised();
+    InitializeAds();
+    // Started under the new answer, the service has let go of the banner that it loaded under the old one. The
+    // interstitial is asked for again once it has started, and the rewarded video it loads by itself.
+    if (changed && _bannerAsked) LoadBanner();
 }
 
 void IronsourceAdsManager::SdkInitializationCompletedEvent() {
@@ -123,37 +141,38 @@ void IronsourceAdsManager::ShowInterstitialAd(Action actionDone, const std::stri
     BeginFullScreen();
     interAdCallback = WhileAlive(scene::Root(), std::move(actionDone));
     interPlacement = position;
-    mediation().ShowInterstitial();
+    _interstitialShow = mediation().ShowInterstitial();
 }
 
 void IronsourceAdsManager::OnInitInterstitialAd() {
-    platform::AdEvents& ad = mediation().interstitial();
-    ad.loaded.Subscribe(this, [this] {
-        analytics().LogEvent("ad_inter_load_success");
-        interstitialRetryAttempt = 0;
-    });
-    ad.loadFailed.Subscribe(this, [this](const std::string&) {
-        analytics().LogEvent("ad_inter_load_fail");
-        LoadInterstitialAfter(BackOff(++interstitialRetryAttempt));
-    });
-    ad.opened.Subscribe(this, [this] {
-        attribution().SendEvent("af_inters_displayed");
-        BeginFullScreen();
-        analytics().LogEvent("ad_inter_show");
-    });
-    ad.shown.Subscribe(this, [this] { ads::RecordAd(AdType::Interstitial, interPlacement); });
-    ad.clicked.Subscribe(this, [] { analytics().LogEvent("ad_inter_click"); });
-    ad.closed.Subscribe(this, [this] {
-        EndInterstitial();
-        interPlacement.clear();
-        console::Log("====================CAPPING {}", interIntevalLast);
-    });
-    ad.showFailed.Subscribe(this, [this](const std::string&) { EndInterstitial(); });
+    platform::Mediation::Answers& ad = mediation().interstitial();
+    ad.loaded.Subscribe(this, AnswerTo(_interstitialLoad, [this] {
+                            analytics().LogEvent("ad_inter_load_success");
+                            interstitialRetryAttempt = 0;
+                        }));
+    ad.loadFailed.Subscribe(this, AnswerTo(_interstitialLoad, [this](const std::string&) {
+                                analytics().LogEvent("ad_inter_load_fail");
+                                LoadInterstitialAfter(BackOff(++interstitialRetryAttempt));
+                            }));
+    ad.opened.Subscribe(this, AnswerTo(_interstitialShow, [this] {
+                            attribution().SendEvent("af_inters_displayed");
+                            BeginFullScreen();
+                            analytics().LogEvent("ad_inter_show");
+                        }));
+    ad.shown.Subscribe(this,
+                       AnswerTo(_interstitialShow, [this] { ads::RecordAd(AdType::Interstitial, interPlacement); }));
+    ad.clicked.Subscribe(this, AnswerTo(_interstitialShow, [] { analytics().LogEvent("ad_inter_click"); }));
+    ad.closed.Subscribe(this, AnswerTo(_interstitialShow, [this] {
+                            EndInterstitial();
+                            interPlacement.clear();
+                            console::Log("====================CAPPING {}", interIntevalLast);
+                        }));
+    ad.showFailed.Subscribe(this, AnswerTo(_interstitialShow, [this](const std::string&) { EndInterstitial(); }));
     LoadInterstitial();
 }
 
 void IronsourceAdsManager::LoadInterstitial() {
-    if (platform::consent().adsAllowed()) mediation().LoadInterstitial();
+    if (platform::consent().adsAllowed()) _interstitialLoad = mediation().LoadInterstitial();
 }
 
 void IronsourceAdsManager::LoadInterstitialAfter(double seconds) {
@@ -162,6 +181,7 @@ void IronsourceAdsManager::LoadInterstitialAfter(double seconds) {
 }
 
 void IronsourceAdsManager::EndInterstitial() {
+    _interstitialShow = 0;
     interIntevalLast = Now();
     EndFullScreen();
     LoadInterstitialAfter(kReloadDelay);
@@ -197,10 +217,11 @@ void IronsourceAdsManager::ShowRewardAd(Action callback, const std::string& posi
         console::Log("The rewarded video never said how it ended");
         DropRewardRequest();
     });
-    mediation().ShowRewarded();
+    _rewardShow = mediation().ShowRewarded();
 }
 
 void IronsourceAdsManager::DropRewardRequest() {
+    _rewardShow = 0;
     _rewardLapse.Stop();
     rewardAdCallback = {};
     rewardPlacement.clear();
@@ -209,23 +230,25 @@ void IronsourceAdsManager::DropRewardRequest() {
 }
 
 void IronsourceAdsManager::OnInitRewardAd() {
-    platform::AdEvents& ad = mediation().rewarded();
-    ad.loaded.Subscribe(this, [] { analytics().LogEvent("ads_reward_load"); });
-    ad.opened.Subscribe(this, [] {
-        attribution().SendEvent("af_rewarded_displayed");
-        analytics().LogEvent("ads_reward_show_success");
-    });
-    ad.clicked.Subscribe(this, [] { analytics().LogEvent("ads_reward_click"); });
-    ad.closed.Subscribe(this, &IronsourceAdsManager::RewardedClosed);
-    ad.showFailed.Subscribe(this, [this](const std::string&) {
-        analytics().LogEvent("ads_reward_show_fail");
-        DropRewardRequest();
-    });
+    platform::Mediation::Answers& ad = mediation().rewarded();
+    // The service's own loads, which nothing waits for.
+    ad.loaded.Subscribe(this, [](platform::Mediation::Request) { analytics().LogEvent("ads_reward_load"); });
+    ad.opened.Subscribe(this, AnswerTo(_rewardShow, [] {
+                            attribution().SendEvent("af_rewarded_displayed");
+                            analytics().LogEvent("ads_reward_show_success");
+                        }));
+    ad.clicked.Subscribe(this, AnswerTo(_rewardShow, [] { analytics().LogEvent("ads_reward_click"); }));
+    ad.closed.Subscribe(this, AnswerTo(_rewardShow, [this] { RewardedClosed(); }));
+    ad.showFailed.Subscribe(this, AnswerTo(_rewardShow, [this](const std::string&) {
+                                analytics().LogEvent("ads_reward_show_fail");
+                                DropRewardRequest();
+                            }));
 }
 
 void IronsourceAdsManager::RewardedClosed() {
     console::Log("Rewarded video closed");
     analytics().LogEvent("ads_reward_complete");
+    _rewardShow = 0;
     _rewardLapse.Stop();
     rewardNotShown = {};
     if (rewardAdCallback) Reward();
@@ -248,20 +271,26 @@ void IronsourceAdsManager::RemoveRewardListener() {
 
 void IronsourceAdsManager::OnInitBanner() {
     if (config().show_collap_ad || !config().ad_on_off) return;
-    platform::AdEvents& ad = mediation().banner();
-    ad.loaded.Subscribe(this, [this] { bannerRetryAttempt = 0; });
-    ad.loadFailed.Subscribe(this, [this](const std::string&) {
-        After(this, Seconds(BackOff(++bannerRetryAttempt)), [this] { LoadBanner(); });
-    });
-    ad.clicked.Subscribe(this, [] { *AppOpenAdManager::ResumeFromAds = true; });
-    ad.closed.Subscribe(this, [] { *AppOpenAdManager::ResumeFromAds = false; });
+    platform::Mediation::Answers& ad = mediation().banner();
+    ad.loaded.Subscribe(this, AnswerTo(_bannerLoad, [this] {
+                            bannerRetryAttempt = 0;
+                            _bannerOnScreen = _bannerLoad;
+                        }));
+    ad.loadFailed.Subscribe(this, AnswerTo(_bannerLoad, [this](const std::string&) {
+                                _bannerRetry =
+                                    After(this, Seconds(BackOff(++bannerRetryAttempt)), [this] { LoadBanner(); });
+                            }));
+    ad.clicked.Subscribe(this, AnswerTo(_bannerOnScreen, [] { *AppOpenAdManager::ResumeFromAds = true; }));
+    ad.closed.Subscribe(this, AnswerTo(_bannerOnScreen, [] { *AppOpenAdManager::ResumeFromAds = false; }));
     After(this, Seconds(kBannerDelay), [this] { LoadBanner(); });
 }
 
 void IronsourceAdsManager::LoadBanner() {
     if (!platform::consent().adsAllowed()) return;
     console::Log("Loading the mediation banner.");
-    mediation().LoadBanner();
+    _bannerRetry.Stop();
+    _bannerAsked = true;
+    _bannerLoad = mediation().LoadBanner();
     // It is asked for only once, and a quick loading screen has done so by now.
     if (!_bannerWanted) HideIronBanner();
 }

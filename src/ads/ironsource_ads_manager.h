@@ -9,6 +9,7 @@
 
 #include "engine/base/event.h"
 #include "engine/task/task.h"
+#include "platform/mediation.h"
 
 class IronsourceAdsManager : public engine::Component {
 public:
@@ -21,7 +22,8 @@ public:
     void ShowInterstitialAd(engine::Action actionDone, const std::string& position);
     /// `callback` runs a moment after an ad has closed, and never if none was shown. Until then, another request is
     /// taken for the second half of a double tap, and ignored; but if the network never says how the ad ended, the
-    /// request lapses a few seconds after the game is back in front, and the next one is heard. `notShown` runs instead
+    /// request lapses a few seconds after the game is back in front, and the next one is heard. What the network says
+    /// later of a request that has ended or lapsed reaches no other. `notShown` runs instead
     /// of `callback` when this request will pay nothing: no ad, one that fails to show or lapses, or one asked for
     /// while another's reward is pending.
     void ShowRewardAd(engine::Action callback, const std::string& position, engine::Action notShown = {});
@@ -46,6 +48,9 @@ public:
     void AppPaused(bool paused) override;
 
 private:
+    using Request = platform::Mediation::Request;
+
+    void AnswerChanged();
     void SdkInitializationCompletedEvent();
     void ShowMessage(const std::string& text);
     void BeginFullScreen();
@@ -77,10 +82,18 @@ private:
     bool canShowToast = true;
     int bannerRetryAttempt = 0;
 
+    /// The requests whose answers are heard, or 0. Any other's have lapsed.
+    Request _interstitialLoad = 0, _interstitialShow = 0, _rewardShow = 0, _bannerLoad = 0;
+    /// The load that brought the banner on show, whose clicks are heard.
+    Request _bannerOnScreen = 0;
+    /// The player's answer, as the service was last started with it.
+    bool _personalised = false;
+    bool _bannerAsked = false;
     bool _hearsService = false;
     bool _hearsAds = false;
     bool _bannerWanted = false;
     engine::Task _nextLoad;
     engine::Task _flagReset;
     engine::Task _rewardLapse;
+    engine::Task _bannerRetry;
 };

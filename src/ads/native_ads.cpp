@@ -27,6 +27,12 @@ void NativeAds::SetActive(bool isActive) {
     load->SetActive(false);
 }
 
+void NativeAds::Empty() {
+    hasAD = false;
+    node().SetActive(false);
+    load->SetActive(true);
+}
+
 void NativeAds::CheckActive() {
     if (hasAD) node().SetActive(true);
 }
@@ -39,7 +45,17 @@ void NativeAdsAdOnce::Started() {
     }
     // Until the player has answered, there is neither a request nor a place held for an ad.
     node().SetActive(platform::consent().adsAllowed());
+    platform::consent().answered.Subscribe(this, &NativeAdsAdOnce::Renew);
     RequestOnceAllowed();
+}
+
+void NativeAdsAdOnce::Renew() {
+    if (!_loads.Outdated(adNative != nullptr)) return;
+    _loads.Drop();
+    adNative.reset();
+    nativeLoaded = false;
+    if (nativeAd->hasAD) nativeAd->Empty();
+    RequestNativeAd();
 }
 
 Task NativeAdsAdOnce::RequestOnceAllowed() {
@@ -50,7 +66,7 @@ Task NativeAdsAdOnce::RequestOnceAllowed() {
 
 void NativeAdsAdOnce::RequestNativeAd() {
     if (!Wanted()) return;
-    platform::mobileAds().LoadNative(idNative, ads::AdRequest(), ads::Reply(this, &NativeAdsAdOnce::Loaded));
+    platform::mobileAds().LoadNative(idNative, ads::AdRequest(), _loads.Next(this, &NativeAdsAdOnce::Loaded));
 }
 
 Routine NativeAdsAdOnce::RequestSoon() {

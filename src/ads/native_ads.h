@@ -1,6 +1,7 @@
 // An ad that is laid out by the game, inside a screen or a popup.
 #pragma once
 
+#include "ads/support.h"
 #include "engine/task/task.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,8 @@ public:
     bool hasAD = false;
 
     void SetActive(bool isActive);
+    /// Puts the placeholder back, until another ad fills the view.
+    void Empty();
     void CheckActive();
 };
 
@@ -36,9 +39,12 @@ public:
 private:
     engine::Task RequestOnceAllowed();
     void Loaded(std::shared_ptr<platform::MobileAds::Native> ad, const std::string& error);
+    /// Lets go of an ad that was loaded, or is loading, under another answer than the player's of now, and asks again.
+    void Renew();
     void Fill();
 
     std::shared_ptr<platform::MobileAds::Native> adNative;
+    ads::Loads _loads;
     bool nativeLoaded = false;
     std::string idNative;
     /// The power of two that the next retry waits for, less one.

@@ -17,7 +17,11 @@ void RewardInterstitialManager::LoadAd() {
     DestroyAd();
     console::Log("Loading rewarded interstitial ad.");
     platform::mobileAds().LoadRewardedInterstitial(ads::UnitId("rewarded_interstitial"), ads::AdRequest(),
-                                                   ads::Reply(this, &RewardInterstitialManager::Loaded));
+                                                   _loads.Next(this, &RewardInterstitialManager::Loaded));
+}
+
+void RewardInterstitialManager::Renew() {
+    if (_loads.Outdated(_rewardedInterstitialAd != nullptr)) LoadAd();
 }
 
 void RewardInterstitialManager::Loaded(std::shared_ptr<MobileAds::FullScreen> ad, const std::string& error) {
@@ -68,6 +72,7 @@ void RewardInterstitialManager::ShowAd(Action action, const std::string& adPosit
 
 void RewardInterstitialManager::DestroyAd() {
     if (_rewardedInterstitialAd) console::Log("Letting go of the rewarded interstitial.");
+    RemoveEventHandlers();  // so that a late answer of this one cannot reach the next
     _rewardedInterstitialAd.reset();
 }
 

@@ -20,8 +20,9 @@ public:
 
     virtual ~Consent() = default;
 
-    /// Whether ads may be requested now: once the player has answered, either way, unless the platform itself refuses
-    /// them. An answer from an earlier run counts.
+    /// Whether ads may be requested now: once the player has answered, either way, or where the platform allows them
+    /// without asking. The player's answer, once given, outweighs the platform's, even a refusal of all ads. An answer
+    /// from an earlier run counts.
     virtual bool adsAllowed() const = 0;
     /// The player's answer: whether ads may use what the device knows of them. Without an answer, they may not.
     virtual bool adsPersonalised() const = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ public:
         std::optional<double> revenue;
     };
 
+    /// Names a load or a show that the game asked for, or one that the service made by itself; never 0. Every answer
+    /// names the request it is for, however late it comes.
+    using Request = std::uint64_t;
+    using Answers = BasicAdEvents<Request>;
+
     engine::Event<> started;
     engine::Event<const Impression&> impression;
 
@@ -37,22 +43,24 @@ public:
     virtual void WatchQuality(const std::string& appKey) = 0;
     /// Writes to the console whether it has been set up rightly.
     virtual void CheckSetUp() = 0;
+    /// Started again with another consent, it lets go of what it has loaded or is loading under the old one: those
+    /// loads never answer, and it loads the rewarded ad again by itself.
     virtual void Start(const Settings& settings) = 0;
     virtual void SetPaused(bool paused) = 0;
 
-    virtual AdEvents& interstitial() = 0;
-    virtual void LoadInterstitial() = 0;
+    virtual Answers& interstitial() = 0;
+    virtual Request LoadInterstitial() = 0;
     virtual bool interstitialReady() const = 0;
-    virtual void ShowInterstitial() = 0;
+    virtual Request ShowInterstitial() = 0;
 
     /// The service loads these by itself.
-    virtual AdEvents& rewarded() = 0;
+    virtual Answers& rewarded() = 0;
     virtual bool rewardedReady() const = 0;
-    virtual void ShowRewarded() = 0;
+    virtual Request ShowRewarded() = 0;
 
-    /// As wide as the screen, at its bottom.
-    virtual AdEvents& banner() = 0;
-    virtual void LoadBanner() = 0;
+    /// As wide as the screen, at its bottom. Its clicks, and the page they open, answer the load that brought it.
+    virtual Answers& banner() = 0;
+    virtual Request LoadBanner() = 0;
     virtual void SetBannerShown(bool shown) = 0;
 };
 

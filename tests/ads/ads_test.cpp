@@ -3,6 +3,7 @@
 #include "ads/ironsource_ads_manager.h"
 #include "ads/remote_config_control.h"
 #include "ads/reward_interstitial_manager.h"
+#include "engine/engine.h"
 #include "engine/tween/tween.h"
 #include "platform/consent.h"
 #include "platform/mediation.h"
@@ -58,16 +59,6 @@ protected:
             reports.push_back(event["name"].get<std::string>() + (event.contains("data") ? event["data"].dump() : ""));
         }
         return reports;
-    }
-
-    /// A banner, and an interstitial and a rewarded video to their ends.
-    void WatchEachFormat() {
-        ShowBanner();
-        ads().ShowInterstitialAd({}, "select_item");
-        CloseAd();
-        ads().ShowRewardAd(Count(), "get_money");
-        CloseAd();
-        Wait(1);
     }
 
     /// Under which answer of the player's each ad, request and start of the mediation service came since the last
@@ -173,28 +164,110 @@ TEST_F(AdsTest, ARewardedRequestThatTheNetworkNeverEndsLapsesOnceNoAdIsUp) {
     Play("expect event ad rewarded 3\nexpect event toast * 0");
 }
 
-TEST_F(AdsTest, EveryAdCarriesTheAnswerThatItWasAskedForUnder) {
-    Play(R"(services {"consent": "required", "remote": {"ads_interval": 0}})"
-         "\npref done_ads 0");
-    Stage([](Node& root) { scenes::BuildServices(root); });
-    Play("until tappable ConsentForm/decline\ntap ConsentForm/decline\nwait 1");
-    ShowNative();
-    WatchEachFormat();
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(Answers(), (std::set<std::string>{"service mediation_start false", "ad_request interstitial false",
-                                                "ad_request rewarded false", "ad_request app_open false",
-                                                "ad_request rewarded_interstitial false", "ad_request banner false",
-                                                "ad_request native false", "ad banner false", "ad native false",
-                                                "ad interstitial false", "ad rewarded false"}));
+TEST_F(AdsTest, AnAnswerChangedInTheSettingsGoesWithEveryAdFromThenOn) {
+    // How to see an ad of each format, from the moment the answer changes. The banners and the native view show theirs
+    // by themselves; the spare banner is first asked for five seconds after the service has started.
+    struct Format {
+        std::string name;
+        std::string services;
+        std::function<void()> show;
+    };
+    const auto closing = [this](const std::function<void()>& show) {
+        return [this, show] {
+            Wait(1);  // for it to load again
+            show();
+            CloseAd();
+        };
+    };
+    RewardInterstitialManager* rewardedInterstitial = nullptr;
+    const std::vector<Format> formats{
+        {"interstitial", "{}",
+         [&] {
+             ads().ShowInterstitialAd({}, "select_item");  // Nothing is ready until the new answer has brought one.
+             closing([] { ads().ShowInterstitialAd({}, "select_item"); })();
+         }},
+        {"rewarded", "{}", closing([this] { ads().ShowRewardAd(Count(), "get_money"); })},
+        {"rewarded_interstitial", "{}", closing([&] { rewardedInterstitial->ShowAd(Count(), "somewhere"); })},
+        {"app_open", "{}", closing([this] { AppOpenAdManager::instance->ShowAdIfAvailable(Count(), false); })},
+        {"native", "{}", [] {}},
+        {"banner", "{}", [] {}},
+        {"banner", R"({"remote": {"show_collap_ad": false}})", [this] { Wait(5); }},
+    };
+    // The answer changes once all has loaded, the spare banner last, or while every first load is still out.
+    const std::vector<std::pair<double, double>> waits{{1, 6}, {0.2, 0.1}};
+    for (const auto& [first, then, now] :
+         {std::tuple{"accept", "decline", "false"}, std::tuple{"decline", "accept", "true"}}) {
+        for (const auto& [beforeViews, afterViews] : waits) {
+            for (const Format& format : formats) {
+                SCOPED_TRACE(fmt::format("{} then {} after {:.1f} s: {} {}", first, then, beforeViews + afterViews,
+                                         format.name, format.services));
+                Play(R"(services {"consent": "required", "remote": {"ads_interval": 0, "show_collap_ad": true}})"
+                     "\nservices " +
+                     format.services + "\npref done_ads 0\npref consent_answer none");
+                Stage([](Node& root) { scenes::BuildServices(root); });
+                Play(fmt::format("until tappable ConsentForm/{0}\ntap ConsentForm/{0}", first));
+                Wait(beforeViews);
+                ShowNative();
+                ShowBanner();
+                Wait(afterViews);
+                platform::consent().ShowPrivacyOptionsForm([](const auto&) {});
+                Play(fmt::format("events\ntap ConsentForm/{}", then));
+                rewardedInterstitial = GoogleMobileAdsManager::instance->_rewardInterstitialManager.get();
+                format.show();
+                Wait(1);
+                const std::set<std::string> answers = Answers();
+                EXPECT_TRUE(answers.contains(fmt::format("ad {} {}", format.name, now)));
+                EXPECT_TRUE(answers.contains(fmt::format("service mediation_start {}", now)));
+                for (const std::string& answer : answers) EXPECT_TRUE(answer.ends_with(now)) << answer;
+            }
+        }
+    }
+}
 
-    // A change of mind in the settings reaches both services. What was loaded before keeps the answer it came under.
-    platform::consent().ShowPrivacyOptionsForm([](const auto&) {});
-    Play("tap ConsentForm/accept\nwait 1");
-    WatchEachFormat();
-    EXPECT_EQ(runs, 2);
-    EXPECT_EQ(Answers(), (std::set<std::string>{"service mediation_start true", "ad_request interstitial true",
-                                                "ad_request rewarded true", "ad_request banner true", "ad banner true",
-                                                "ad interstitial true", "ad rewarded false"}));
+TEST_F(AdsTest, LateAnswersForARequestThatHasLapsedOrEndedLeaveTheNextOneAlone) {
+    Boot(R"({"remote": {"ads_interval": 0}})");
+    platform::Mediation::Answers& interstitial = platform::mediation().interstitial();
+    platform::Mediation::Answers& rewarded = platform::mediation().rewarded();
+    // The requests that the network has opened an ad for, in order.
+    std::vector<platform::Mediation::Request> requests;
+    for (platform::Mediation::Answers* format : {&interstitial, &rewarded}) {
+        format->opened.Subscribe(scene::Root(),
+                                 [&](platform::Mediation::Request request) { requests.push_back(request); });
+    }
+    std::string order;
+    ads().ShowRewardAd([&] { order += 'a'; }, "get_money", [&] { order += 'A'; });
+    Wait(0.1);
+    // The ad leaves without a word from the network, so that the request lapses.
+    Find("FullScreenAd").Destroy();
+    engine::Engine::Current().SetCovered(false);
+    Wait(5.1);
+    EXPECT_EQ(order, "A");
+    ads().ShowInterstitialAd([&] { order += 'i'; }, "select_item");
+    CloseAd();
+    Wait(1);
+    ASSERT_EQ(requests.size(), 2u);
+
+    // A slow network says how the first ones ended, while the next ones are up.
+    ads().ShowRewardAd([&] { order += 'b'; }, "get_money", [&] { order += 'B'; });
+    Wait(0.1);
+    rewarded.showFailed.Raise(requests[0], "Late");
+    rewarded.closed.Raise(requests[0]);
+    Wait(1);
+    EXPECT_EQ(order, "Ai");
+    CloseAd();
+    Wait(1);
+    EXPECT_EQ(order, "Aib");
+
+    ads().ShowInterstitialAd([&] { order += 'j'; }, "select_item");
+    Wait(0.1);
+    interstitial.closed.Raise(requests[1]);
+    interstitial.showFailed.Raise(requests[1], "Late");
+    rewarded.closed.Raise(requests[2]);
+    EXPECT_EQ(order, "Aib");
+    CloseAd();
+    Wait(1);
+    EXPECT_EQ(order, "Aibj");
+    Play("expect event ad * 4");
 }
 
 TEST_F(AdsTest, AnActionWhoseSceneHasGoneIsDropped) {

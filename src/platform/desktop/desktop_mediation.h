@@ -20,32 +20,41 @@ public:
     void Start(const Settings& settings) override;
     void SetPaused(bool) override {}
 
-    AdEvents& interstitial() override { return *_interstitial; }
-    void LoadInterstitial() override;
+    Answers& interstitial() override { return _interstitial; }
+    Request LoadInterstitial() override;
     bool interstitialReady() const override;
-    void ShowInterstitial() override;
+    Request ShowInterstitial() override;
 
-    AdEvents& rewarded() override { return *_rewarded; }
+    Answers& rewarded() override { return _rewarded; }
     bool rewardedReady() const override;
-    void ShowRewarded() override;
+    Request ShowRewarded() override;
 
-    AdEvents& banner() override { return *_banner; }
-    void LoadBanner() override;
+    Answers& banner() override { return _banner; }
+    Request LoadBanner() override;
     void SetBannerShown(bool shown) override;
 
 private:
-    void LoadRewarded();
-    Served Serve(std::string format) const { return {std::move(format), _personalised}; }
-    void ReportImpressions(AdEvents& ad, const std::string& format, double revenue);
+    using Done = std::function<void(const std::optional<std::string>& error)>;
 
-    const std::shared_ptr<AdEvents> _interstitial = std::make_shared<AdEvents>();
-    const std::shared_ptr<AdEvents> _rewarded = std::make_shared<AdEvents>();
-    const std::shared_ptr<AdEvents> _banner = std::make_shared<AdEvents>();
+    void LoadRewarded();
+    /// Asks the ad server for one ad. Its answer never comes if the consent changes before it.
+    engine::Task Ask(const Served& ad, const Done& done);
+    void DropLoaded();
+    Served Serve(std::string format) const { return {std::move(format), _personalised}; }
+    /// What an overlay raises for one request, which reaches the format's answers with the request's name.
+    std::shared_ptr<AdEvents> AnswersTo(Answers& format, Request request);
+    void OpenBannerPage(const std::weak_ptr<AdEvents>& banner);
+    void ReportImpressions(Answers& ad, const std::string& format, double revenue);
+
+    Answers _interstitial, _rewarded, _banner;
+    Request _lastRequest = 0;
     engine::Task _rewardedLoad;
     engine::Ref<engine::Node> _bannerNode;
+    std::shared_ptr<AdEvents> _bannerAnswers;
     bool _started = false;
     /// As the game last started the service.
     bool _personalised = false;
+    int _consentChanges = 0;
     std::optional<Served> _interstitialAd, _rewardedAd;
     bool _bannerShown = true;
 };

@@ -83,7 +83,9 @@ public:
     }
 
     void Register(Node& piece) override {
-        piece.Add<Button>().onClick.Subscribe(this, [this] { Visit(_snack, *this); });
+        // A view that is filled again keeps its pieces' buttons, and the ad before lets go of them.
+        const Ref<Button> button = piece.Get<Button>();
+        (button ? *button : piece.Add<Button>()).onClick.Subscribe(this, [this] { Visit(_snack, *this); });
         if (std::exchange(_registered, true)) return;
         After(this, RealSeconds(0), [this] {
             RecordShown(_served);
