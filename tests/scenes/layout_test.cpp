@@ -6,6 +6,7 @@
 
 #include "engine/locale/locales.h"
 #include "engine/scene/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -35,6 +36,11 @@ Rect InkOf(const Text& label) {
 
 Rect BoundsOf(const Node& node) {
     return CanvasBox(node, node.rect());
+}
+
+/// Where two boxes overlap.
+Rect Common(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
 /// How far apart two boxes are: below 0 where they overlap.
@@ -158,6 +164,55 @@ TEST_F(LayoutTest, TheJobsIntroductionDimsTheBoardButLeavesTheWayBack) {
         EXPECT_TRUE(hit->IsInside(Find("PopupIntroduce"))) << hit->Path();
     }
     Play("tap btnBack\nuntil scene Home");
+}
+
+/// The order of the canvas that a node is drawn among.
+int CanvasOrderOf(const Node& node) {
+    for (const Node* each = &node; each; each = each->parent()) {
+        if (const Ref<Canvas> canvas = each->Get<Canvas>()) return canvas->order();
+    }
+    return INT_MIN;
+}
+
+TEST_F(LayoutTest, ACardThatComesThroughTheTopRowPassesInFrontOfIt) {
+    const struct {
+        const char* name;
+        const char* to;
+        const char* card;
+        const char* until;
+    } cases[]{
+        {"the job's introduction coming", "tap jobButton\nuntil shown PopupIntroduce", "PopupIntroduce/panel",
+         "tappable PopupIntroduce/btnStart"},
+        {"the job's introduction going", "tap PopupIntroduce/btnStart", "PopupIntroduce/panel", "gone PopupIntroduce"},
+        {"the job's printer",
+         "include steps/serve_3.play\ninclude steps/serve_the_rest.play\nuntil shown vipArrival\n"
+         "include steps/serve_6.play\nuntil shown PopupCompleted/printer",
+         "PopupCompleted/printer/body", "tappable PopupCompleted/btnConfirm"},
+    };
+    Play("pref profile_data {\"Level\": 2}");
+    Home(0, R"(, "CompletedTutorial": true)");
+    for (const auto& [name, to, card, until] : cases) {
+        SCOPED_TRACE(name);
+        Play(to);
+        int crossings = 0;
+        for (int frame = 0; frame < 600 && !ErrorOf(std::string("expect ") + until).empty(); ++frame) {
+            const Node& moving = Find(card);
+            for (const std::string piece : {"MoneyManager/counter", "btnBack"}) {
+                if (!ErrorOf("expect shown " + piece).empty() || !playtest::Shown(moving)) continue;
+                const Node& top = Find(piece);
+                const Rect both = Common(BoundsOf(moving), BoundsOf(top));
+                if (Gap(BoundsOf(moving), BoundsOf(top)) >= 0) continue;
+                ++crossings;
+                EXPECT_GT(CanvasOrderOf(moving), CanvasOrderOf(top)) << piece << " over " << Describe(both);
+                // A press there reaches the card, and does not leave the job.
+                if (piece != "btnBack") continue;
+                const Ref<Node> hit = ui::HitTest(both.center() / kPixelsPerUnit);
+                EXPECT_TRUE(hit && hit->IsInside(moving)) << piece << " takes a press at " << Describe(both);
+            }
+            Wait(1.0 / 60);
+        }
+        EXPECT_GT(crossings, 0);
+    }
 }
 
 TEST_F(LayoutTest, TheBonusCardHoldsItsAdOrClosesUpWithout) {
