@@ -107,6 +107,15 @@ TEST_F(LayoutTest, MissionRowsShareOneSizeAndKeepClearOfTheirButtons) {
     }
 }
 
+TEST_F(LayoutTest, TheMissionsRodLiesCentredOnItsCard) {
+    Home(0, R"(, "CompletedTutorial": true)");
+    Play("tap dailyButton\nuntil tappable PopupDailyMissions/btnClose");
+    const Rect rod = BoundsOf(Find("PopupDailyMissions/header/rod"));
+    const Rect card = BoundsOf(Find("PopupDailyMissions/panel"));
+    EXPECT_TRUE(Inside(rod, card, {8, -INFINITY})) << Describe(rod) << " on " << Describe(card);
+    EXPECT_NEAR(rod.center().x, card.center().x, 1);
+}
+
 TEST_F(LayoutTest, TheWalletShowsEveryBalanceWhole) {
     for (int locale = 0; locale < std::ssize(kLocales); ++locale) {
         for (const int money : {0, 4250, 12'345'678, INT_MAX}) {
