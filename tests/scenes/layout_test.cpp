@@ -225,15 +225,28 @@ TEST_F(LayoutTest, ACardThatComesThroughTheTopRowPassesInFrontOfIt) {
 }
 
 TEST_F(LayoutTest, TheBonusCardHoldsItsAdOrClosesUpWithout) {
-    for (const bool ads : {true, false}) {
-        SCOPED_TRACE(ads ? "with an ad" : "without ads");
-        Play(fmt::format(R"(services {{"consent": "{}", "fill": true}}
+    // The network goes as the card opens, before the answer to its request comes back.
+    const struct {
+        const char* name;
+        const char* consent;
+        bool fill;
+        bool online;
+    } cases[]{
+        {"with an ad", "granted", true, true},
+        {"without ads", "refused", true, true},
+        {"with no fill", "granted", false, true},
+        {"offline", "granted", true, false},
+    };
+    for (const auto& [name, consent, fill, online] : cases) {
+        SCOPED_TRACE(name);
+        const bool ads = fill && online && std::string_view(consent) == "granted";
+        Play(fmt::format(R"(services {{"consent": "{}", "fill": {}}}
                             record DataUser {{"CompletedTutorial": true}}
                             until tappable bonusButton
                             tap bonusButton
-                            until tappable PopupBonus/buttonClose
-                            wait 1)",
-                         ads ? "granted" : "refused"));
+                            network {}
+                            wait 1.5)",
+                         consent, fill, online ? "on" : "off"));
         const Rect card = BoundsOf(Find("PopupBonus/panel"));
         const Rect receive = BoundsOf(Find("PopupBonus/receiveButton"));
         ASSERT_EQ(ErrorOf("expect shown PopupBonus/nativeAd").empty(), ads);
@@ -242,9 +255,33 @@ TEST_F(LayoutTest, TheBonusCardHoldsItsAdOrClosesUpWithout) {
             EXPECT_TRUE(Inside(ad, card, Vec2(30))) << Describe(ad) << " in " << Describe(card);
             EXPECT_GT(Gap(ad, receive), 30);
         }
-        // No empty band at the foot of the card.
+        // No empty band at the foot of the card, and no grey place of an ad that will not come, here or at home.
         EXPECT_LT(receive.min.y - card.min.y, ads ? 260 : 100);
+        EXPECT_EQ(ErrorOf("expect gone PopupBonus/load"), "");
+        Play("network on\nuntil tappable PopupBonus/buttonClose\ntap PopupBonus/buttonClose\nuntil gone PopupBonus");
+        if (!ads) {
+            EXPECT_EQ(ErrorOf("expect gone HomeScreen/load"), "");
+        }
     }
+}
+
+TEST_F(LayoutTest, TheBonusCardMakesRoomForAnAdThatComesAtLast) {
+    Play(R"(services {"consent": "granted", "fill": true}
+            record DataUser {"CompletedTutorial": true}
+            until tappable bonusButton
+            tap bonusButton
+            network off
+            wait 1
+            network on
+            until tappable PopupBonus/buttonClose)");
+    const Node& card = Find("PopupBonus/panel");
+    const Node& receive = Find("PopupBonus/receiveButton");
+    const auto foot = [&] { return BoundsOf(receive).min.y - BoundsOf(card).min.y; };
+    EXPECT_LT(foot(), 100);
+    // The next try finds the network, and the card opens for the ad while it is on show.
+    Play("until shown PopupBonus/nativeAd 10\nwait 1");
+    EXPECT_GT(foot(), 200);
+    EXPECT_TRUE(Inside(BoundsOf(Find("PopupBonus/nativeAd")), BoundsOf(card), Vec2(30)));
 }
 
 }  // namespace
