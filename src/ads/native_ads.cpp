@@ -69,12 +69,17 @@ void NativeAdsAdOnce::RequestNativeAd() {
     platform::mobileAds().LoadNative(idNative, ads::AdRequest(), _loads.Next(this, &NativeAdsAdOnce::Loaded));
 }
 
+bool NativeAdsAdOnce::AdComing() const {
+    return _adComing && RemoteConfigControl::instance->ad_on_off;
+}
+
 Routine NativeAdsAdOnce::RequestSoon() {
     co_await Seconds(0.1);
     RequestNativeAd();
 }
 
 void NativeAdsAdOnce::Loaded(std::shared_ptr<MobileAds::Native> ad, const std::string& /*error*/) {
+    _adComing = ad != nullptr;
     if (!ad) {
         After(this, RealSeconds(1 << std::min(3, ++temp)), [this] { RequestNativeAd(); });
         return;

@@ -33,6 +33,10 @@ public:
     void RequestNativeAd();
     engine::Routine RequestSoon();
 
+    /// False while no ad will come: ads are switched off, or a request has come back without one (the network is
+    /// down, or there is no fill) and none has come since. It goes on asking meanwhile.
+    bool AdComing() const;
+
     void Started() override;
     void Tick() override;
 
@@ -49,4 +53,5 @@ private:
     std::string idNative;
     /// The power of two that the next retry waits for, less one.
     int temp = 1;
+    bool _adComing = true;
 };

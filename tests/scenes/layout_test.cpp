@@ -6,6 +6,7 @@
 
 #include "engine/locale/locales.h"
 #include "engine/scene/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -35,6 +36,11 @@ Rect InkOf(const Text& label) {
 
 Rect BoundsOf(const Node& node) {
     return CanvasBox(node, node.rect());
+}
+
+/// Where two boxes overlap.
+Rect Common(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
 /// How far apart two boxes are: below 0 where they overlap.
@@ -101,6 +107,15 @@ TEST_F(LayoutTest, MissionRowsShareOneSizeAndKeepClearOfTheirButtons) {
     }
 }
 
+TEST_F(LayoutTest, TheMissionsRodLiesCentredOnItsCard) {
+    Home(0, R"(, "CompletedTutorial": true)");
+    Play("tap dailyButton\nuntil tappable PopupDailyMissions/btnClose");
+    const Rect rod = BoundsOf(Find("PopupDailyMissions/header/rod"));
+    const Rect card = BoundsOf(Find("PopupDailyMissions/panel"));
+    EXPECT_TRUE(Inside(rod, card, {8, -INFINITY})) << Describe(rod) << " on " << Describe(card);
+    EXPECT_NEAR(rod.center().x, card.center().x, 1);
+}
+
 TEST_F(LayoutTest, TheWalletShowsEveryBalanceWhole) {
     for (int locale = 0; locale < std::ssize(kLocales); ++locale) {
         for (const int money : {0, 4250, 12'345'678, INT_MAX}) {
@@ -160,16 +175,78 @@ TEST_F(LayoutTest, TheJobsIntroductionDimsTheBoardButLeavesTheWayBack) {
     Play("tap btnBack\nuntil scene Home");
 }
 
+/// The order of the canvas that a node is drawn among.
+int CanvasOrderOf(const Node& node) {
+    for (const Node* each = &node; each; each = each->parent()) {
+        if (const Ref<Canvas> canvas = each->Get<Canvas>()) return canvas->order();
+    }
+    return INT_MIN;
+}
+
+TEST_F(LayoutTest, ACardThatComesThroughTheTopRowPassesInFrontOfIt) {
+    const struct {
+        const char* name;
+        const char* to;
+        const char* card;
+        const char* until;
+    } cases[]{
+        {"the job's introduction coming", "tap jobButton\nuntil shown PopupIntroduce", "PopupIntroduce/panel",
+         "tappable PopupIntroduce/btnStart"},
+        {"the job's introduction going", "tap PopupIntroduce/btnStart", "PopupIntroduce/panel", "gone PopupIntroduce"},
+        {"the job's printer",
+         "include steps/serve_3.play\ninclude steps/serve_the_rest.play\nuntil shown vipArrival\n"
+         "include steps/serve_6.play\nuntil shown PopupCompleted/printer",
+         "PopupCompleted/printer/body", "tappable PopupCompleted/btnConfirm"},
+    };
+    Play("pref profile_data {\"Level\": 2}");
+    Home(0, R"(, "CompletedTutorial": true)");
+    for (const auto& [name, to, card, until] : cases) {
+        SCOPED_TRACE(name);
+        Play(to);
+        int crossings = 0;
+        for (int frame = 0; frame < 600 && !ErrorOf(std::string("expect ") + until).empty(); ++frame) {
+            const Node& moving = Find(card);
+            for (const std::string piece : {"MoneyManager/counter", "btnBack"}) {
+                if (!ErrorOf("expect shown " + piece).empty() || !playtest::Shown(moving)) continue;
+                const Node& top = Find(piece);
+                const Rect both = Common(BoundsOf(moving), BoundsOf(top));
+                if (Gap(BoundsOf(moving), BoundsOf(top)) >= 0) continue;
+                ++crossings;
+                EXPECT_GT(CanvasOrderOf(moving), CanvasOrderOf(top)) << piece << " over " << Describe(both);
+                // A press there reaches the card, and does not leave the job.
+                if (piece != "btnBack") continue;
+                const Ref<Node> hit = ui::HitTest(both.center() / kPixelsPerUnit);
+                EXPECT_TRUE(hit && hit->IsInside(moving)) << piece << " takes a press at " << Describe(both);
+            }
+            Wait(1.0 / 60);
+        }
+        EXPECT_GT(crossings, 0);
+    }
+}
+
 TEST_F(LayoutTest, TheBonusCardHoldsItsAdOrClosesUpWithout) {
-    for (const bool ads : {true, false}) {
-        SCOPED_TRACE(ads ? "with an ad" : "without ads");
-        Play(fmt::format(R"(services {{"consent": "{}", "fill": true}}
+    // The network goes as the card opens, before the answer to its request comes back.
+    const struct {
+        const char* name;
+        const char* consent;
+        bool fill;
+        bool online;
+    } cases[]{
+        {"with an ad", "granted", true, true},
+        {"without ads", "refused", true, true},
+        {"with no fill", "granted", false, true},
+        {"offline", "granted", true, false},
+    };
+    for (const auto& [name, consent, fill, online] : cases) {
+        SCOPED_TRACE(name);
+        const bool ads = fill && online && std::string_view(consent) == "granted";
+        Play(fmt::format(R"(services {{"consent": "{}", "fill": {}}}
                             record DataUser {{"CompletedTutorial": true}}
                             until tappable bonusButton
                             tap bonusButton
-                            until tappable PopupBonus/buttonClose
-                            wait 1)",
-                         ads ? "granted" : "refused"));
+                            network {}
+                            wait 1.5)",
+                         consent, fill, online ? "on" : "off"));
         const Rect card = BoundsOf(Find("PopupBonus/panel"));
         const Rect receive = BoundsOf(Find("PopupBonus/receiveButton"));
         ASSERT_EQ(ErrorOf("expect shown PopupBonus/nativeAd").empty(), ads);
@@ -178,9 +255,33 @@ TEST_F(LayoutTest, TheBonusCardHoldsItsAdOrClosesUpWithout) {
             EXPECT_TRUE(Inside(ad, card, Vec2(30))) << Describe(ad) << " in " << Describe(card);
             EXPECT_GT(Gap(ad, receive), 30);
         }
-        // No empty band at the foot of the card.
+        // No empty band at the foot of the card, and no grey place of an ad that will not come, here or at home.
         EXPECT_LT(receive.min.y - card.min.y, ads ? 260 : 100);
+        EXPECT_EQ(ErrorOf("expect gone PopupBonus/load"), "");
+        Play("network on\nuntil tappable PopupBonus/buttonClose\ntap PopupBonus/buttonClose\nuntil gone PopupBonus");
+        if (!ads) {
+            EXPECT_EQ(ErrorOf("expect gone HomeScreen/load"), "");
+        }
     }
+}
+
+TEST_F(LayoutTest, TheBonusCardMakesRoomForAnAdThatComesAtLast) {
+    Play(R"(services {"consent": "granted", "fill": true}
+            record DataUser {"CompletedTutorial": true}
+            until tappable bonusButton
+            tap bonusButton
+            network off
+            wait 1
+            network on
+            until tappable PopupBonus/buttonClose)");
+    const Node& card = Find("PopupBonus/panel");
+    const Node& receive = Find("PopupBonus/receiveButton");
+    const auto foot = [&] { return BoundsOf(receive).min.y - BoundsOf(card).min.y; };
+    EXPECT_LT(foot(), 100);
+    // The next try finds the network, and the card opens for the ad while it is on show.
+    Play("until shown PopupBonus/nativeAd 10\nwait 1");
+    EXPECT_GT(foot(), 200);
+    EXPECT_TRUE(Inside(BoundsOf(Find("PopupBonus/nativeAd")), BoundsOf(card), Vec2(30)));
 }
 
 }  // namespace

@@ -1,12 +1,25 @@
 #include "scenes/ads/native_ad.h"
 
 #include "ads/native_ads.h"
+#include "engine/ui/canvas_group.h"
 #include "scenes/widgets/widgets.h"
 
 namespace scenes {
 namespace {
 
 constexpr Vec2 kSize{840, 140};
+
+/// Clears the place of an ad while none will come, and leaves it switched on, which is how the requester knows that
+/// it has not filled the view yet.
+class EmptyPlace : public Component {
+public:
+    explicit EmptyPlace(NativeAdsAdOnce& requester) : _requester(requester) {}
+
+    void Animate() override { node().Get<CanvasGroup>()->SetAlpha(_requester->AdComing() ? 1 : 0); }
+
+private:
+    Ref<NativeAdsAdOnce> _requester;
+};
 
 /// Faint, since it stays for as long as there is no ad.
 Node& BuildPlaceholder(Node& parent, Ground ground) {
@@ -53,8 +66,17 @@ Node& NativeAd(Node& parent, Vec2 at, Ground ground) {
     Node& requester = widgets::Cover(holder, "requester");
     NativeAds& view = BuildView(requester);
     view.load = BuildPlaceholder(requester, ground);
-    requester.Add<NativeAdsAdOnce>().nativeAd = view;
+    auto& asker = requester.Add<NativeAdsAdOnce>();
+    asker.nativeAd = view;
+    view.load->Add<CanvasGroup>();
+    view.load->Add<EmptyPlace>(asker);
     return holder;
+}
+
+bool HoldsPlace(const Node& holder) {
+    const Node& requester = holder.Find("requester");
+    const Ref<NativeAdsAdOnce> asker = requester.Get<NativeAdsAdOnce>();
+    return requester.active() && (asker->nativeAd->hasAD || asker->AdComing());
 }
 
 }  // namespace scenes

@@ -47,10 +47,12 @@ TutorialController& BuildTutorial(Node& canvas) {
 MoneyManager& BuildMoneyCounter(Node& canvas) {
     // Wide enough for the largest balance there can be at the smallest size of text.
     constexpr Vec2 kSize{340, 84};
-    Node& counter = AddCanvas(canvas, "MoneyManager", order::kMoney);
+    Node& counter = AddCanvas(canvas, "MoneyManager", order::kHeader);
     Node& pill = widgets::Pill(counter, "counter", {.icon = "ui/coin", .at = Interface::kMoneyAt, .size = kSize});
 
-    auto& coins = widgets::Cover(counter, "collectingCoin").Add<JobGame::CollectingCoin>();
+    // The coins fly out of a card that may lie over the wallet, and land in front of it.
+    Node& flight = AddCanvas(counter, "collectingCoin", order::kMoney);
+    auto& coins = flight.Add<JobGame::CollectingCoin>();
     coins._coinLabel = widgets::IconOf(pill, "coinLabel").node();
     coins._coinParent = widgets::Group(coins.node(), "coinParent");
     coins._spawnLocation = widgets::Group(coins.node(), "spawnLocation", {.at = {0, 60}});

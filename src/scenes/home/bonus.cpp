@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <utility>
 
+#include "engine/base/time.h"
 #include "engine/locale/locales.h"
 #include "home/bonus/popup_bonus.h"
 #include "scenes/ads/native_ad.h"
@@ -22,10 +24,12 @@ private:
 };
 
 /// Lengthens the card at its foot while it holds an ad, or the place of one that is on its way, and keeps all else
-/// where it was.
+/// where it was. When it learns that no ad will come, or one comes, the foot moves rather than jumps.
 class RoomForAd : public Component {
 public:
-    RoomForAd(Node& requester, float room) : _requester(requester), _room(room) {}
+    static constexpr float kSeconds = 0.25f;
+
+    RoomForAd(Node& holder, float room) : _holder(holder), _room(room) {}
 
     void Created() override {
         _bare = node().size().y;
@@ -37,17 +41,24 @@ public:
     }
 
     void Arrange() override {
-        const float height = _bare + (_requester->active() ? _room : 0);
+        // While the card is away it keeps the room that it had, and on its first showing it takes the right one.
+        if (!_holder->active()) return;
+        const float target = HoldsPlace(*_holder) ? _room : 0;
+        const float step = _room * Time::delta() / kSeconds;
+        _current = _current < 0 ? target : _current + std::clamp(target - _current, -step, step);
+        const float height = _bare + _current;
         node().SetSize({node().size().x, height}).SetAnchoredPosition({node().anchoredPosition().x, _top - height / 2});
     }
 
     std::unique_ptr<Component> Duplicate() const override { return std::make_unique<RoomForAd>(*this); }
 
 private:
-    Ref<Node> _requester;
+    Ref<Node> _holder;
     float _room;
     float _bare = 0;
     float _top = 0;
+    /// Below 0 until the card is first shown.
+    float _current = -1;
 };
 
 void Hover(Image& picture, float height, float phase) {
@@ -90,7 +101,7 @@ void AddBonusPopup(Interface& ui, BonusButton& opener) {
           24, 1.2f);
     widgets::Label(panel, "amount", {.at = {0, -160}, .font = 92}).node().Add<BonusAmount>();
     popup._receiveButton = widgets::Action(panel, "receiveButton", {.label = "bonus.receive", .at = {0, -315}});
-    panel.Add<RoomForAd>(popup._nativeAds->Find("requester"), kAdRoom);
+    panel.Add<RoomForAd>(*popup._nativeAds, kAdRoom);
 }
 
 }  // namespace scenes

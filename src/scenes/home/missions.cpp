@@ -11,6 +11,8 @@ constexpr Vec2 kRow{860, 190};
 constexpr Vec2 kPanel{960, 1440};
 /// The height of the rod that the panel rolls down from.
 constexpr float kRod = 690;
+/// The rod lies on the card, this far inside each of its edges.
+constexpr float kRodInset = 20;
 /// How much of the panel stays rolled up, so that its upper corners never show.
 constexpr float kTucked = 90;
 
@@ -90,7 +92,7 @@ void AddMissionsPopup(Interface& ui) {
             .node();
 
     Node& header = widgets::Group(page, "header", {.at = {0, kRod}});
-    widgets::Picture(header, "rod", {.sprite = "ui/pill_cream", .size = {1010, 104}});
+    widgets::Picture(header, "rod", {.sprite = "ui/pill_cream", .size = {kPanel.x - 2 * kRodInset, 104}});
     widgets::Ribbon(header, "ribbon", {.title = "missions.title", .width = 740});
     popup._header = header;
     popup.btnClose = widgets::RoundButton(header, "btnClose", {.sprite = "ui/close", .at = {466, 0}});

@@ -93,8 +93,8 @@ void AddJobBoard(Interface& ui) {
     auto& screen = ui.AddScreen<JobGame::ScreenInGame>("ScreenInGame");
     Node& page = screen.node();
     screen._btnBack = BackButton(page, "btnBack");
-    // Above the dimming of the job's introduction, as the money is: the way back stays open.
-    screen._btnBack->node().Add<Canvas>(order::kMoney);
+    // In the top row, with the wallet: over the dimming of the job's introduction, so the way back stays open.
+    screen._btnBack->node().Add<Canvas>(order::kHeader);
     screen._roundText = Round(page);
     screen._timeProgressBar = Clock(page);
     screen._questionPanel = Order(page);

@@ -3,6 +3,7 @@
 #include "livestream/job/popup_completed.h"
 #include "livestream/job/popup_introduce.h"
 #include "scenes/common/loops.h"
+#include "scenes/common/orders.h"
 #include "scenes/job/job_parts.h"
 
 namespace scenes {
@@ -69,7 +70,9 @@ void BuildBill(PopupCompleted& popup, Node& printer) {
 void AddJobIntroduction(Interface& ui) {
     auto& popup = ui.AddPopup<PopupIntroduce>("PopupIntroduce");
     widgets::Dimmer(popup.node());
+    // It slides down through the top row, and back up.
     Node& panel = widgets::Card(popup.node(), "panel", {.size = {860, 1000}});
+    panel.Add<Canvas>(order::kCrossingCards);
     popup._panel = panel;
     widgets::Ribbon(panel, "ribbon", {.title = "job.title", .at = {0, 488}});
     ExampleOrder(panel, {0, 220});
@@ -105,6 +108,7 @@ void AddJobBill(Interface& ui) {
     // Its origin is the slot. It waits within the window, so it is clear until the text has gone.
     constexpr float kSetsOff = 2 * kFinishSeconds + 0.5f;
     Node& printer = widgets::Group(page, "printer", {.at = {0, 960}}).SetActive(false);
+    printer.Add<Canvas>(order::kCrossingCards);
     printer.Add<Loop>(Loop::Options{.alpha = {{{kSetsOff, 0}, {kSetsOff + 0.12f, 1}}}});
     widgets::Picture(printer, "body", {.sprite = "job/printer", .at = {0, 110}});
     popup._printer = printer;
