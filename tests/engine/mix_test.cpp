@@ -13,6 +13,7 @@
 #include "engine/audio/limiter.h"
 #include "engine/audio/loudness.h"
 #include "engine/audio/recording.h"
+#include "engine/audio/true_peak.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,13 @@ double Sine(double time, double hertz) {
     return std::sin(2 * std::numbers::pi * hertz * time);
 }
 
+/// A tone at a quarter of the rate, with its peaks halfway between its samples: every sample is 0.71 of its peak. It
+/// fades in and out, because a curve that starts or stops dead overshoots.
+double Between(double time) {
+    const double fade = std::clamp(std::min(time, 0.9 - time) / 0.01, 0.0, 1.0);
+    return fade * std::sin(std::numbers::pi / 2 * time * kRate + std::numbers::pi / 4);
+}
+
 TEST(LimiterTest, NothingLeavesAboveTheCeilingAndWhatIsUnderItPassesUntouched) {
     const auto pearl = [](double t) { return 0.8 * Sine(t, 300) * std::exp(-t / 0.05); };
     const struct {
@@ -46,6 +54,8 @@ TEST(LimiterTest, NothingLeavesAboveTheCeilingAndWhatIsUnderItPassesUntouched) {
         {"a lone spike", [](double t) { return t == 0.1 ? 3.0 : 0.0; }},
         {"a square wave past full scale", [](double t) { return Sine(t, 100) > 0 ? 1.5 : -1.5; }},
         {"a bass note under a click", [](double t) { return 0.7 * Sine(t, 60) + (std::fmod(t, 0.1) < 0.002); }},
+        // Every sample at 0.85 of full scale, and the curve through them at 1.2.
+        {"a tone whose peaks fall between its samples", [](double t) { return 1.2 * Between(t); }},
     };
     for (const auto& [what, wave] : loud) {
         std::vector<float> samples = Stereo(1, wave);
@@ -54,8 +64,8 @@ TEST(LimiterTest, NothingLeavesAboveTheCeilingAndWhatIsUnderItPassesUntouched) {
         for (std::size_t at = 0; at < samples.size(); at += 2 * 999) {
             limiter.Process(std::span(samples).subspan(at, std::min<std::size_t>(2 * 999, samples.size() - at)));
         }
-        EXPECT_LE(Peak(samples), AudioDevice::kCeiling) << what;
-        EXPECT_GT(Peak(samples), 0.8 * AudioDevice::kCeiling) << what;
+        EXPECT_LE(TruePeak(samples, 2), AudioDevice::kCeiling) << what;
+        EXPECT_GT(TruePeak(samples, 2), 0.95 * AudioDevice::kCeiling) << what;
     }
 
     // Half a second after a loud moment, the music under it comes through as it was, a lookahead later.
@@ -93,7 +103,12 @@ TEST(LoudnessTest, MeasuresAsTheBroadcastersDo) {
         const Loudness measured = MeasureLoudness(samples, 2, kRate);
         EXPECT_NEAR(measured.lufs, lufs, 0.1) << stretches.size() << " stretches at " << stretches.front().second;
     }
-    EXPECT_NEAR(MeasureLoudness(Stereo(1, [](double t) { return 0.5 * Sine(t, 50); }), 2, kRate).peakDbfs, -6.02, 0.01);
+    const Loudness low = MeasureLoudness(Stereo(1, [](double t) { return 0.5 * Sine(t, 50); }), 2, kRate);
+    EXPECT_NEAR(low.peakDbfs, -6.02, 0.01);
+    EXPECT_NEAR(low.truePeakDbtp, -6.02, 0.01);
+    const Loudness between = MeasureLoudness(Stereo(1, [](double t) { return 0.5 * Between(t); }), 2, kRate);
+    EXPECT_NEAR(between.peakDbfs, -9.03, 0.01);
+    EXPECT_NEAR(between.truePeakDbtp, -6.02, 0.05);
 }
 
 /// The game's mix, into memory as fast as it can be made.
@@ -146,7 +161,7 @@ TEST_F(SpeakerTest, NoPileOfTheLoudestSoundsReachesTheCeiling) {
         }
     }
     const Recording heard = Heard(3, cues);
-    EXPECT_LE(Peak(heard.samples), AudioDevice::kCeiling);
+    EXPECT_LE(TruePeak(heard.samples, heard.channels), AudioDevice::kCeiling);
     EXPECT_GT(Peak(heard.samples), 0.8 * AudioDevice::kCeiling);
 }
 
@@ -155,7 +170,7 @@ TEST_F(SpeakerTest, EveryTrackIsHeardAtMinus18Lufs) {
         const Recording heard = Heard(30, {{0, fmt::format("audio/music/{}.ogg", track)}});
         const Loudness loudness = MeasureLoudness(heard.samples, heard.channels, heard.rate);
         EXPECT_NEAR(loudness.lufs, -18, 1) << track;
-        EXPECT_LT(loudness.peakDbfs, -1) << track;
+        EXPECT_LT(loudness.truePeakDbtp, -1) << track;
     }
 }
 
