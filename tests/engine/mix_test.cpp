@@ -12,8 +12,10 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/limiter.h"
 #include "engine/audio/loudness.h"
+#include "engine/audio/music_player.h"
 #include "engine/audio/recording.h"
 #include "engine/audio/true_peak.h"
+#include "engine/base/assets.h"
 
 namespace engine {
 namespace {
@@ -109,6 +111,38 @@ TEST(LoudnessTest, MeasuresAsTheBroadcastersDo) {
     const Loudness between = MeasureLoudness(Stereo(1, [](double t) { return 0.5 * Between(t); }), 2, kRate);
     EXPECT_NEAR(between.peakDbfs, -9.03, 0.01);
     EXPECT_NEAR(between.truePeakDbtp, -6.02, 0.05);
+}
+
+/// What the audio thread would mix of the music alone, buffer by buffer.
+std::vector<float> Mixed(MusicPlayer& player, double seconds) {
+    std::vector<float> samples(2 * static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t at = 0; at < samples.size(); at += 2 * 1024) {
+        player.MixInto(std::span(samples).subspan(at, std::min<std::size_t>(2 * 1024, samples.size() - at)), false);
+    }
+    return samples;
+}
+
+TEST(MusicTest, ATrackThatGivesWayFadesOutUnderTheStartOfTheNext) {
+    const auto track = [](const char* name) { return assets::Path(fmt::format("audio/music/{}.ogg", name)).string(); };
+    MusicPlayer alone(kRate, 2), next(kRate, 2), switched(kRate, 2);
+    ASSERT_TRUE(alone.Play(track("bgm"), 1, true));
+    ASSERT_TRUE(next.Play(track("bgm_1"), 1, true));
+    const std::vector<float> old = Mixed(alone, 0.6), fresh = Mixed(next, 0.1);
+    // From its first sample, which is not silence, each track comes in over 10 ms.
+    EXPECT_LT(std::abs(old[0]), 1e-3);
+    EXPECT_LT(std::abs(fresh[0]), 1e-3);
+
+    switched.Play(track("bgm"), 1, true);
+    const std::vector<float> before = Mixed(switched, 0.5);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), old.begin()));
+    switched.Play(track("bgm_1"), 1, true);
+    const std::vector<float> after = Mixed(switched, 0.1);
+    const std::size_t ramp = kRate / 100;
+    for (std::size_t frame = 0; frame < after.size() / 2; ++frame) {
+        const double fading = std::max(0.0, 1 - (frame + 1.0) / ramp);
+        const std::size_t at = 2 * frame;
+        ASSERT_NEAR(after[at], fresh[at] + fading * old[before.size() + at], 1e-4) << frame;
+    }
 }
 
 /// The game's mix, into memory as fast as it can be made.
