@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/assets.h"
+#include "support/disk_speakers.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -78,11 +79,6 @@ TEST_F(AudioTest, TheDeviceTakesAnyNumberOfVoicesAndItsAbsenceIsNoFault) {
 class SpeakersTest : public AudioTest {
 protected:
     SpeakersTest() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-        // Milliseconds a buffer: some ten times as fast as it is heard, slow enough to switch between two buffers.
-        setenv("SDL_DISKAUDIODELAY", "2", 1);
-        _device.emplace();
         AudioDevice::Listen([this](std::span<const float> samples, int channels, int rate) {
             const std::scoped_lock lock(_mutex);
             _heard.insert(_heard.end(), samples.begin(), samples.end());
@@ -91,11 +87,7 @@ protected:
         });
     }
 
-    ~SpeakersTest() override {
-        AudioDevice::Listen({});
-        _device.reset();
-        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) unsetenv(name);
-    }
+    ~SpeakersTest() override { AudioDevice::Listen({}); }
 
     /// Plays on until the speakers have had this much more, and runs the frames of that time.
     void Hear(double seconds) {
@@ -162,7 +154,8 @@ protected:
     }
 
 private:
-    std::optional<AudioDevice> _device;
+    // Some ten times as fast as it is heard, and slow enough for the test to switch between two buffers.
+    DiskSpeakers _speakers{"2"};
     std::mutex _mutex;
     std::condition_variable _more;
     std::vector<float> _heard;

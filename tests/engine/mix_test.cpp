@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -16,6 +14,7 @@
 #include "engine/audio/recording.h"
 #include "engine/audio/true_peak.h"
 #include "engine/base/assets.h"
+#include "support/disk_speakers.h"
 
 namespace engine {
 namespace {
@@ -148,18 +147,6 @@ TEST(MusicTest, ATrackThatGivesWayFadesOutUnderTheStartOfTheNext) {
 /// The game's mix, into memory as fast as it can be made.
 class SpeakerTest : public testing::Test {
 protected:
-    SpeakerTest() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
-        _device.emplace();
-    }
-
-    ~SpeakerTest() override {
-        _device.reset();
-        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) unsetenv(name);
-    }
-
     static Recording Heard(double seconds, const std::vector<Cue>& cues) {
         Recording heard = Record(seconds, cues);
         EXPECT_FALSE(heard.samples.empty());
@@ -169,7 +156,7 @@ protected:
     static std::vector<Cue> Copies(double at, const char* clip, int count) { return {std::size_t(count), {at, clip}}; }
 
 private:
-    std::optional<AudioDevice> _device;
+    DiskSpeakers _speakers;
 };
 
 constexpr auto kComment = "audio/sounds/comment.ogg";
