@@ -120,8 +120,9 @@ protected:
         };
         const auto rms = [&](long from, long to) {
             double sum = 1e-20;
-            for (long frame = std::max(from, 0L); frame < std::min(to, frames); ++frame)
+            for (long frame = std::max(from, 0L); frame < std::min(to, frames); ++frame) {
                 sum += sample(frame) * sample(frame);
+            }
             return std::sqrt(sum / std::max(1L, to - from));
         };
         double steps = 0;

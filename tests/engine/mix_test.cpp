@@ -144,6 +144,22 @@ TEST(MusicTest, ATrackThatGivesWayFadesOutUnderTheStartOfTheNext) {
     }
 }
 
+TEST(MusicTest, ADeviceThatOpenedInAnotherFormatHearsTheTrackAsLoud) {
+    const std::string bgm = assets::Path("audio/music/bgm.ogg").string();
+    MusicPlayer usual(kRate, 2);
+    usual.Play(bgm, 1, true);
+    const double lufs = MeasureLoudness(Mixed(usual, 3), 2, kRate).lufs;
+    for (const auto& [rate, channels] : {std::pair{48000, 2}, {44100, 1}}) {
+        MusicPlayer other(rate, channels);
+        other.Play(bgm, 1, true);
+        std::vector<float> samples(static_cast<std::size_t>(3 * rate * channels));
+        other.MixInto(samples, false);
+        // One channel counts once where two count twice.
+        const double expected = channels == 2 ? lufs : lufs - 3.01;
+        EXPECT_NEAR(MeasureLoudness(samples, channels, rate).lufs, expected, 0.3) << rate << " Hz, " << channels;
+    }
+}
+
 /// The game's mix, into memory as fast as it can be made.
 class SpeakerTest : public testing::Test {
 protected:

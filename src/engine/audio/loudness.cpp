@@ -76,8 +76,8 @@ Loudness MeasureLoudness(std::span<const float> interleaved, int channels, int r
         }
     }
     if (peak > 0) result.peakDbfs = 20 * std::log10(peak);
-    if (const float truePeak = TruePeak(interleaved, channels); truePeak > 0)
-        result.truePeakDbtp = 20 * std::log10(truePeak);
+    const float truePeak = TruePeak(interleaved, channels);
+    if (truePeak > 0) result.truePeakDbtp = 20 * std::log10(truePeak);
 
     std::vector<double> blocks;
     for (std::size_t first = 0; first + 4 <= frames / step; ++first) {

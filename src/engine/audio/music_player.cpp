@@ -124,11 +124,10 @@ void MusicPlayer::MixInto(std::span<float> samples, bool held) {
         if (track->leaving && track->ramp.settled()) track->over = true;
         if (track->over) continue;
         const int read = track->Read(_decoded.data(), frames, _channels);
-        for (int frame = 0; frame < read; ++frame) {
+        for (std::size_t at = 0; at < static_cast<std::size_t>(read) * _channels; at += _channels) {
             const float level = track->ramp.Next();
             for (int channel = 0; channel < _channels; ++channel) {
-                const auto at = static_cast<std::size_t>(frame * _channels + channel);
-                samples[at] += level * _decoded[at];
+                samples[at + channel] += level * _decoded[at + channel];
             }
         }
         if (read < frames) track->over = true;
