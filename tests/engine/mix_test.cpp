@@ -3,16 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/limiter.h"
 #include "engine/audio/loudness.h"
+#include "engine/audio/music_player.h"
 #include "engine/audio/recording.h"
+#include "engine/audio/true_peak.h"
+#include "engine/base/assets.h"
+#include "support/disk_speakers.h"
 
 namespace engine {
 namespace {
@@ -36,6 +38,13 @@ double Sine(double time, double hertz) {
     return std::sin(2 * std::numbers::pi * hertz * time);
 }
 
+/// A tone at a quarter of the rate, with its peaks halfway between its samples: every sample is 0.71 of its peak. It
+/// fades in and out, because a curve that starts or stops dead overshoots.
+double Between(double time) {
+    const double fade = std::clamp(std::min(time, 0.9 - time) / 0.01, 0.0, 1.0);
+    return fade * std::sin(std::numbers::pi / 2 * time * kRate + std::numbers::pi / 4);
+}
+
 TEST(LimiterTest, NothingLeavesAboveTheCeilingAndWhatIsUnderItPassesUntouched) {
     const auto pearl = [](double t) { return 0.8 * Sine(t, 300) * std::exp(-t / 0.05); };
     const struct {
@@ -46,6 +55,8 @@ TEST(LimiterTest, NothingLeavesAboveTheCeilingAndWhatIsUnderItPassesUntouched) {
         {"a lone spike", [](double t) { return t == 0.1 ? 3.0 : 0.0; }},
         {"a square wave past full scale", [](double t) { return Sine(t, 100) > 0 ? 1.5 : -1.5; }},
         {"a bass note under a click", [](double t) { return 0.7 * Sine(t, 60) + (std::fmod(t, 0.1) < 0.002); }},
+        // Every sample at 0.85 of full scale, and the curve through them at 1.2.
+        {"a tone whose peaks fall between its samples", [](double t) { return 1.2 * Between(t); }},
     };
     for (const auto& [what, wave] : loud) {
         std::vector<float> samples = Stereo(1, wave);
@@ -54,8 +65,8 @@ TEST(LimiterTest, NothingLeavesAboveTheCeilingAndWhatIsUnderItPassesUntouched) {
         for (std::size_t at = 0; at < samples.size(); at += 2 * 999) {
             limiter.Process(std::span(samples).subspan(at, std::min<std::size_t>(2 * 999, samples.size() - at)));
         }
-        EXPECT_LE(Peak(samples), AudioDevice::kCeiling) << what;
-        EXPECT_GT(Peak(samples), 0.8 * AudioDevice::kCeiling) << what;
+        EXPECT_LE(TruePeak(samples, 2), AudioDevice::kCeiling) << what;
+        EXPECT_GT(TruePeak(samples, 2), 0.95 * AudioDevice::kCeiling) << what;
     }
 
     // Half a second after a loud moment, the music under it comes through as it was, a lookahead later.
@@ -93,24 +104,65 @@ TEST(LoudnessTest, MeasuresAsTheBroadcastersDo) {
         const Loudness measured = MeasureLoudness(samples, 2, kRate);
         EXPECT_NEAR(measured.lufs, lufs, 0.1) << stretches.size() << " stretches at " << stretches.front().second;
     }
-    EXPECT_NEAR(MeasureLoudness(Stereo(1, [](double t) { return 0.5 * Sine(t, 50); }), 2, kRate).peakDbfs, -6.02, 0.01);
+    const Loudness low = MeasureLoudness(Stereo(1, [](double t) { return 0.5 * Sine(t, 50); }), 2, kRate);
+    EXPECT_NEAR(low.peakDbfs, -6.02, 0.01);
+    EXPECT_NEAR(low.truePeakDbtp, -6.02, 0.01);
+    const Loudness between = MeasureLoudness(Stereo(1, [](double t) { return 0.5 * Between(t); }), 2, kRate);
+    EXPECT_NEAR(between.peakDbfs, -9.03, 0.01);
+    EXPECT_NEAR(between.truePeakDbtp, -6.02, 0.05);
+}
+
+/// What the audio thread would mix of the music alone, buffer by buffer.
+std::vector<float> Mixed(MusicPlayer& player, double seconds) {
+    std::vector<float> samples(2 * static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t at = 0; at < samples.size(); at += 2 * 1024) {
+        player.MixInto(std::span(samples).subspan(at, std::min<std::size_t>(2 * 1024, samples.size() - at)), false);
+    }
+    return samples;
+}
+
+TEST(MusicTest, ATrackThatGivesWayFadesOutUnderTheStartOfTheNext) {
+    const auto track = [](const char* name) { return assets::Path(fmt::format("audio/music/{}.ogg", name)).string(); };
+    MusicPlayer alone(kRate, 2), next(kRate, 2), switched(kRate, 2);
+    ASSERT_TRUE(alone.Play(track("bgm"), 1, true));
+    ASSERT_TRUE(next.Play(track("bgm_1"), 1, true));
+    const std::vector<float> old = Mixed(alone, 0.6), fresh = Mixed(next, 0.1);
+    // From its first sample, which is not silence, each track comes in over 10 ms.
+    EXPECT_LT(std::abs(old[0]), 1e-3);
+    EXPECT_LT(std::abs(fresh[0]), 1e-3);
+
+    switched.Play(track("bgm"), 1, true);
+    const std::vector<float> before = Mixed(switched, 0.5);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), old.begin()));
+    switched.Play(track("bgm_1"), 1, true);
+    const std::vector<float> after = Mixed(switched, 0.1);
+    const std::size_t ramp = kRate / 100;
+    for (std::size_t frame = 0; frame < after.size() / 2; ++frame) {
+        const double fading = std::max(0.0, 1 - (frame + 1.0) / ramp);
+        const std::size_t at = 2 * frame;
+        ASSERT_NEAR(after[at], fresh[at] + fading * old[before.size() + at], 1e-4) << frame;
+    }
+}
+
+TEST(MusicTest, ADeviceThatOpenedInAnotherFormatHearsTheTrackAsLoud) {
+    const std::string bgm = assets::Path("audio/music/bgm.ogg").string();
+    MusicPlayer usual(kRate, 2);
+    usual.Play(bgm, 1, true);
+    const double lufs = MeasureLoudness(Mixed(usual, 3), 2, kRate).lufs;
+    for (const auto& [rate, channels] : {std::pair{48000, 2}, {44100, 1}}) {
+        MusicPlayer other(rate, channels);
+        other.Play(bgm, 1, true);
+        std::vector<float> samples(static_cast<std::size_t>(3 * rate * channels));
+        other.MixInto(samples, false);
+        // One channel counts once where two count twice.
+        const double expected = channels == 2 ? lufs : lufs - 3.01;
+        EXPECT_NEAR(MeasureLoudness(samples, channels, rate).lufs, expected, 0.3) << rate << " Hz, " << channels;
+    }
 }
 
 /// The game's mix, into memory as fast as it can be made.
 class SpeakerTest : public testing::Test {
 protected:
-    SpeakerTest() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
-        _device.emplace();
-    }
-
-    ~SpeakerTest() override {
-        _device.reset();
-        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) unsetenv(name);
-    }
-
     static Recording Heard(double seconds, const std::vector<Cue>& cues) {
         Recording heard = Record(seconds, cues);
         EXPECT_FALSE(heard.samples.empty());
@@ -120,7 +172,7 @@ protected:
     static std::vector<Cue> Copies(double at, const char* clip, int count) { return {std::size_t(count), {at, clip}}; }
 
 private:
-    std::optional<AudioDevice> _device;
+    DiskSpeakers _speakers;
 };
 
 constexpr auto kComment = "audio/sounds/comment.ogg";
@@ -146,7 +198,7 @@ TEST_F(SpeakerTest, NoPileOfTheLoudestSoundsReachesTheCeiling) {
         }
     }
     const Recording heard = Heard(3, cues);
-    EXPECT_LE(Peak(heard.samples), AudioDevice::kCeiling);
+    EXPECT_LE(TruePeak(heard.samples, heard.channels), AudioDevice::kCeiling);
     EXPECT_GT(Peak(heard.samples), 0.8 * AudioDevice::kCeiling);
 }
 
@@ -155,7 +207,7 @@ TEST_F(SpeakerTest, EveryTrackIsHeardAtMinus18Lufs) {
         const Recording heard = Heard(30, {{0, fmt::format("audio/music/{}.ogg", track)}});
         const Loudness loudness = MeasureLoudness(heard.samples, heard.channels, heard.rate);
         EXPECT_NEAR(loudness.lufs, -18, 1) << track;
-        EXPECT_LT(loudness.peakDbfs, -1) << track;
+        EXPECT_LT(loudness.truePeakDbtp, -1) << track;
     }
 }
 

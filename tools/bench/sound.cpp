@@ -82,9 +82,9 @@ void RunSound() {
         const engine::Recording heard = engine::Record(moment.seconds, moment.cues);
         if (heard.samples.empty()) throw std::runtime_error("No sound device could be opened");
         const engine::Loudness loudness = engine::MeasureLoudness(heard.samples, heard.channels, heard.rate);
-        fmt::print(R"({{"case": "{}", "peak_dbfs": {:.2f}, "lufs": {:.1f}}})"
+        fmt::print(R"({{"case": "{}", "peak_dbfs": {:.2f}, "true_peak_dbtp": {:.2f}, "lufs": {:.1f}}})"
                    "\n",
-                   moment.name, loudness.peakDbfs, loudness.lufs);
+                   moment.name, loudness.peakDbfs, loudness.truePeakDbtp, loudness.lufs);
     }
 }
 

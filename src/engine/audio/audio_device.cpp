@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/audio/limiter.h"
+#include "engine/audio/music_player.h"
+#include "engine/audio/ramp.h"
 #include "engine/base/assets.h"
 #include "engine/base/console.h"
 
@@ -21,8 +23,6 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
-/// A sound that is cut off dead clicks.
-constexpr int kFadeOutMs = 30;
 
 /// How much later and softer a copy starts for each copy of the same clip that started just before it. Short
 /// enough to be heard as the same moment, long enough for the copies' waves to fall out of step.
@@ -32,8 +32,29 @@ struct Lag {
 };
 constexpr std::array<Lag, 5> kLags{{{0, 1}, {7, 0.89f}, {13, 0.94f}, {19, 0.84f}, {24, 0.79f}}};
 
-int Level(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+/// One channel's level, which the audio thread ramps to where the main thread sets it.
+struct Fader {
+    Fader(int rate, int channels) : channels(channels), ramp(rate) {}
+
+    int channels;
+    std::atomic<float> level = 0;
+    std::atomic<bool> stopping = false;
+    /// Stopped, and faded out: the channel can be taken again.
+    std::atomic<bool> silent = false;
+    Ramp ramp;
+};
+
+/// What the mixer calls with each piece of a channel's sound before it adds that to the rest.
+void Fade(int /*channel*/, void* stream, int bytes, void* fader) {
+    auto& self = *static_cast<Fader*>(fader);
+    const bool stopping = self.stopping;
+    self.ramp.Aim(stopping ? 0 : self.level.load());
+    const std::span samples(static_cast<float*>(stream), bytes / sizeof(float));
+    for (std::size_t at = 0; at + self.channels <= samples.size(); at += self.channels) {
+        const float level = self.ramp.Next();
+        for (int channel = 0; channel < self.channels; ++channel) samples[at + channel] *= level;
+    }
+    if (stopping && self.ramp.settled()) self.silent = true;
 }
 
 }  // namespace
@@ -61,10 +82,18 @@ struct AudioDevice::Mixer {
         Uint16 format = 0;
         Mix_QuerySpec(&rate, &format, &channels);
         limiter.emplace(rate, channels, kCeiling);
+        music.emplace(rate, channels);
+        master = Ramp(rate, 1);
+        Mix_HookMusic(MixMusic, this);
         Mix_SetPostMix(PostMix, this);
     }
 
-    ~Mixer() { Mix_SetPostMix(nullptr, nullptr); }
+    ~Mixer() {
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_HookMusic(nullptr, nullptr);
+        // Their faders go with the mixer.
+        Mix_HaltChannel(-1);
+    }
 
     Effect& Load(const std::string& clip) {
         auto found = effects.find(clip);
@@ -93,29 +122,51 @@ struct AudioDevice::Mixer {
         // A loop would repeat its silence, and after the first few lags they come round again.
         const std::size_t lag = loop || effect.copies == 0 ? 0 : 1 + (effect.copies - 1) % (kLags.size() - 1);
 
-        int channel = 0;
-        while (channel < std::ssize(channelTickets) && Mix_Playing(channel)) ++channel;
-        if (channel == std::ssize(channelTickets)) {
-            channelTickets.emplace_back();
-            channelGains.emplace_back();
-            Mix_AllocateChannels(channel + 1);
-        }
+        const int channel = FreeChannel();
         channelTickets[channel] = lastTicket;
         channelGains[channel] = kLags[lag].gain;
-        Mix_Volume(channel, Level(volume * kLags[lag].gain));
-        if (Mix_PlayChannel(channel, Lagged(effect, lag), loop ? -1 : 0) < 0) return false;
-        if (suspended) Mix_Pause(channel);
-        return true;
+        // Nothing of this channel is mixed until it plays, so its fader is ours until then.
+        Fader& fader = *faders[channel];
+        fader.ramp.Reset();
+        fader.level = std::clamp(volume, 0.f, 1.f) * kLags[lag].gain;
+        fader.stopping = false;
+        fader.silent = false;
+        Mix_UnregisterAllEffects(channel);
+        Mix_RegisterEffect(channel, Fade, nullptr, &fader);
+        // Held, the device pauses it before it is heard.
+        return Mix_PlayChannel(channel, Lagged(effect, lag), loop ? -1 : 0) >= 0;
+    }
+
+    /// The first channel that is not playing or has faded out, or a new one.
+    int FreeChannel() {
+        for (int channel = 0; channel < std::ssize(faders); ++channel) {
+            if (!Mix_Playing(channel)) return channel;
+            if (faders[channel]->silent) {
+                Mix_HaltChannel(channel);
+                return channel;
+            }
+        }
+        const auto channel = static_cast<int>(faders.size());
+        channelTickets.emplace_back();
+        channelGains.emplace_back();
+        faders.push_back(std::make_unique<Fader>(rate, channels));
+        Mix_AllocateChannels(channel + 1);
+        Mix_Volume(channel, MIX_MAX_VOLUME);
+        return channel;
     }
 
     bool PlayMusic(const std::string& clip, float volume, bool loop) {
-        Mix_HaltMusic();
-        music.reset(Mix_LoadMUS(assets::Path(clip).c_str()));
         musicTicket = lastTicket;
-        Mix_VolumeMusic(Level(volume));
-        if (!music || Mix_PlayMusic(music.get(), loop ? -1 : 0) < 0) return false;
-        suspended ? Mix_PauseMusic() : Mix_ResumeMusic();
-        return true;
+        return music->Play(assets::Path(clip), std::clamp(volume, 0.f, 1.f), loop);
+    }
+
+    void StopEffect(int channel) {
+        // Held, nothing of it is heard.
+        if (held || !Mix_Playing(channel)) {
+            Mix_HaltChannel(channel);
+        } else {
+            faders[channel]->stopping = true;
+        }
     }
 
     std::optional<int> ChannelOf(Voice voice) const {
@@ -124,26 +175,60 @@ struct AudioDevice::Mixer {
         return static_cast<int>(found - channelTickets.begin());
     }
 
+    static void MixMusic(void* mixer, Uint8* stream, int bytes) {
+        auto& self = *static_cast<Mixer*>(mixer);
+        self.music->MixInto(std::span(reinterpret_cast<float*>(stream), bytes / sizeof(float)), self.held);
+    }
+
     static void PostMix(void* mixer, Uint8* stream, int bytes) {
         auto& self = *static_cast<Mixer*>(mixer);
         const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
+        self.Suspend(samples);
         self.limiter->Process(samples);
         ++self.buffers;
         const std::scoped_lock lock(self.listening);
         if (self.listener) self.listener(samples, self.channels, self.rate);
     }
 
+    /// On the audio thread, between two buffers, so that a held voice is let go only once nothing of it is heard.
+    /// Everything fades out before it is held, and in after it is let go.
+    void Suspend(std::span<float> samples) {
+        const bool suspend = suspending;
+        if (held) {
+            // Also what has started since.
+            suspend ? Mix_Pause(-1) : Mix_Resume(-1);
+            std::ranges::fill(samples, 0.f);
+            held = suspend;
+            return;
+        }
+        master.Aim(suspend ? 0 : 1);
+        if (master.settled() && master.level() == 1) return;
+        for (std::size_t at = 0; at + channels <= samples.size(); at += channels) {
+            const float level = master.Next();
+            for (int channel = 0; channel < channels; ++channel) samples[at + channel] *= level;
+        }
+        if (suspend && master.settled()) {
+            Mix_Pause(-1);
+            held = true;
+        }
+    }
+
     int rate = kSampleRate;
     int channels = 2;
     std::optional<Limiter> limiter;
+    std::optional<MusicPlayer> music;
     std::map<std::string, Effect> effects;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
-    /// The voice that each channel was last given to, and what its lag took off its level.
+    /// The voice that each channel was last given to, what its lag took off its level, and its fader.
     std::vector<std::uint64_t> channelTickets;
     std::vector<float> channelGains;
+    std::vector<std::unique_ptr<Fader>> faders;
     std::uint64_t musicTicket = 0;
     std::uint64_t lastTicket = 0;
-    bool suspended = false;
+    /// Set by the main thread; the audio thread follows it, and says when it has.
+    std::atomic<bool> suspending = false;
+    std::atomic<bool> held = false;
+    /// Ramped on the audio thread.
+    Ramp master{kSampleRate, 1};
     /// Counted on the audio thread.
     std::atomic<std::uint64_t> buffers = 0;
     std::mutex listening;
@@ -183,27 +268,20 @@ AudioDevice::Voice AudioDevice::Play(const std::string& clip, float volume, bool
 
 void AudioDevice::SetVolume(Voice voice, float volume) {
     if (!_open || voice.ticket == 0) return;
-    if (voice.ticket == _open->musicTicket) Mix_VolumeMusic(Level(volume));
+    if (voice.ticket == _open->musicTicket) _open->music->SetVolume(std::clamp(volume, 0.f, 1.f));
     if (const auto channel = _open->ChannelOf(voice)) {
-        Mix_Volume(*channel, Level(volume * _open->channelGains[*channel]));
+        _open->faders[*channel]->level = std::clamp(volume, 0.f, 1.f) * _open->channelGains[*channel];
     }
 }
 
 void AudioDevice::Stop(Voice voice) {
     if (!_open || voice.ticket == 0) return;
-    // Music is not faded: the mixer would make the next track's start wait for that.
-    if (voice.ticket == _open->musicTicket) Mix_HaltMusic();
-    if (const auto channel = _open->ChannelOf(voice)) {
-        const bool fading = !_open->suspended && Mix_FadeOutChannel(*channel, kFadeOutMs) > 0;
-        if (!fading) Mix_HaltChannel(*channel);
-    }
+    if (voice.ticket == _open->musicTicket) _open->music->Stop();
+    if (const auto channel = _open->ChannelOf(voice)) _open->StopEffect(*channel);
 }
 
 void AudioDevice::SetSuspended(bool suspended) {
-    if (!_open) return;
-    _open->suspended = suspended;
-    suspended ? Mix_Pause(-1) : Mix_Resume(-1);
-    suspended ? Mix_PauseMusic() : Mix_ResumeMusic();
+    if (_open) _open->suspending = suspended;
 }
 
 bool AudioDevice::Listen(Listener listener) {

@@ -8,8 +8,9 @@ namespace {
 
 constexpr double kLookaheadSeconds = 0.005;
 constexpr double kReleaseSeconds = 0.08;
-/// The running average drifts by a rounding now and then; this keeps it on the safe side.
-constexpr float kMargin = 0.999f;
+/// What is read between the samples is close, not exact, and the running average drifts by a rounding now and then:
+/// this keeps it on the safe side of both.
+constexpr float kMargin = 0.99f;
 
 }  // namespace
 
@@ -18,6 +19,7 @@ Limiter::Limiter(int rate, int channels, float ceiling)
       _ceiling(ceiling * kMargin),
       _length(std::max(1, static_cast<int>(rate * kLookaheadSeconds))),
       _release(static_cast<float>(1 - std::exp(-1 / (kReleaseSeconds * rate)))),
+      _peaks(channels),
       _sum(_length),
       _delayed(static_cast<std::size_t>(_length) * channels),
       _envelopes(_length, 1.f),
@@ -29,8 +31,8 @@ Limiter::Limiter(int rate, int channels, float ceiling)
 void Limiter::Process(std::span<float> samples) {
     for (std::size_t at = 0; at + _channels <= samples.size(); at += _channels) {
         const std::span frame = samples.subspan(at, _channels);
-        float peak = 0;
-        for (const float sample : frame) peak = std::max(peak, std::abs(sample));
+        // The frame that this one looks at is a little older than it: the curve after a sample needs those beyond it.
+        const float peak = _peaks.Push(frame);
         const float held = Hold(peak > _ceiling ? _ceiling / peak : 1.f);
         _envelope = std::min(held, _envelope + (1 - _envelope) * _release);
 
@@ -40,7 +42,7 @@ void Limiter::Process(std::span<float> samples) {
         const auto gain = static_cast<float>(_sum / _length);
         for (int channel = 0; channel < _channels; ++channel) {
             float& delayed = _delayed[slot * _channels + channel];
-            const float incoming = frame[channel];
+            const float incoming = _peaks.Delayed(channel);
             frame[channel] = delayed * gain;
             delayed = incoming;
         }

@@ -1,21 +1,25 @@
-// Keeps the mix under a ceiling. It looks a few milliseconds ahead, so that the gain has come down smoothly by the
-// time a peak arrives, and lets it back up slowly, so that the music under a loud moment does not flutter.
+// Keeps the mix under a ceiling, between its samples too. It looks a few milliseconds ahead, so that the gain has come
+// down smoothly by the time a peak arrives, and lets it back up slowly, so that the music under a loud moment does not
+// flutter.
 #pragma once
 
 #include <span>
 #include <vector>
 
+#include "engine/audio/true_peak.h"
+
 namespace engine {
 
 class Limiter {
 public:
-    /// `ceiling` is the highest level let through, as a fraction of full scale.
+    /// `ceiling` is the highest level let through, as a fraction of full scale, as the speakers' converter draws it.
     Limiter(int rate, int channels, float ceiling);
 
     /// In place, on interleaved samples. What comes out is what went in a lookahead earlier.
     void Process(std::span<float> samples);
 
-    int lookahead() const { return _length; }
+    /// How many frames later what goes in comes out.
+    int lookahead() const { return _length + InterSamplePeak::kReach; }
 
 private:
     struct Held {
@@ -30,6 +34,7 @@ private:
     float _ceiling;
     int _length;
     float _release;
+    InterSamplePeak _peaks;
     long long _frame = 0;
     float _envelope = 1;
     double _sum;

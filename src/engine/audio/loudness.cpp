@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/audio/true_peak.h"
+
 namespace engine {
 namespace {
 
@@ -74,6 +76,8 @@ Loudness MeasureLoudness(std::span<const float> interleaved, int channels, int r
         }
     }
     if (peak > 0) result.peakDbfs = 20 * std::log10(peak);
+    const float truePeak = TruePeak(interleaved, channels);
+    if (truePeak > 0) result.truePeakDbtp = 20 * std::log10(truePeak);
 
     std::vector<double> blocks;
     for (std::size_t first = 0; first + 4 <= frames / step; ++first) {
