@@ -98,24 +98,36 @@ TEST_F(TextTest, GlyphsFollowTheWindowButNotAScaleTween) {
     EXPECT_NEAR(glyphExtent() / small, 2, 0.2);
 }
 
-TEST_F(TextTest, ALabelOfManyNewGlyphsWaitsForTheNextFrameAndOneOfAFewDoesNot) {
+TEST_F(TextTest, AFrameThatWouldShowALabelWithoutItsGlyphsIsHeldBackAndTheNextIsWhole) {
     Node& canvas = AddCanvas(root(), "Canvas", 0);
     Painter painter;
-    const auto quads = [&painter] { return painter.PaintScene().quads().size(); };
+    const auto paint = [&painter] {
+        const std::size_t quads = painter.PaintScene().quads().size();
+        return std::pair(quads, painter.heldBack());
+    };
+    const auto label = [&canvas](const char* text) {
+        canvas.AddChild("label").Add<Text>(Text::Style{.size = 70}).SetText(text);
+    };
 
     // The long one asks first, and the short one still gets its letters, which are among those, at once.
-    canvas.AddChild("many").Add<Text>(Text::Style{.size = 70}).SetText("the quick brown\nfox jumps over\na lazy dog");
-    canvas.AddChild("few").Add<Text>(Text::Style{.size = 70}).SetText("good");
-    EXPECT_EQ(quads(), 4);
+    label("the quick brown\nfox jumps over\na lazy dog");
+    label("good");
+    EXPECT_EQ(paint(), std::pair(std::size_t{4}, true));
     Frames();
-    EXPECT_EQ(quads(), 4 + 33);
+    EXPECT_EQ(paint(), std::pair(std::size_t{4 + 33}, false));
 
-    // A picture of the frame in which a long label first shows may wait for it.
-    canvas.AddChild("more").Add<Text>(Text::Style{.size = 70}).SetText("あいうえお\nかきくけこ");
-    EXPECT_EQ(quads(), 4 + 33);
-    EXPECT_TRUE(glyphs::AwaitRequested());
-    EXPECT_EQ(quads(), 4 + 33 + 10);
-    EXPECT_FALSE(glyphs::AwaitRequested());
+    // However busy the rasteriser, a frame after one held back waits for what is new in it, and so does a second
+    // try at the same frame.
+    for (char32_t kanji = U'一'; kanji < U'一' + 120; ++kanji) glyphs::Request({kanji, Weight::Bold, 224, 0});
+    label("あいうえお\nかきくけこ");
+    EXPECT_EQ(paint().second, true);
+    EXPECT_EQ(paint(), std::pair(std::size_t{4 + 33 + 10}, false));
+    label("さしすせそ\nたちつてと");
+    EXPECT_EQ(paint().second, true);
+    Frames();
+    label("なにぬねの\nはひふへほ");
+    EXPECT_EQ(paint(), std::pair(std::size_t{4 + 33 + 30}, false));
+    EXPECT_EQ(paint(), std::pair(std::size_t{4 + 33 + 30}, false));
 }
 
 TEST_F(TextTest, AFullGlyphCacheLetsGoOfItsPagesBetweenFrames) {

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/base/console.h"
 #include "engine/render/boxes.h"
@@ -22,6 +23,7 @@ struct Strip {
 }  // namespace
 
 const DrawList& Painter::PaintScene() {
+    _mustBeWhole = std::exchange(_heldBack, false);
     _state = {.clip = Camera::view()};
     _list.Begin(_state.clip);
     for (const Node* root : scene::Roots()) Visit(*root);

@@ -231,20 +231,28 @@ void Window::Paint() {
 }
 
 void Window::Render() {
+    if (_parts->painter.heldBack()) return;
     const Handle scene = scene::Root().handle();
     _parts->backEnd.Draw(_parts->painter.list(), _parts->size, std::exchange(_parts->scene, scene) != scene);
 }
 
-void Window::Present() {
+void Window::DrawWhole() {
+    Draw();
+    if (_parts->painter.heldBack()) Draw();
+}
+
+bool Window::Present() {
+    if (_parts->painter.heldBack()) return false;
     if (_parts->hidden) {
         glFinish();
     } else {
         SDL_GL_SwapWindow(_parts->window.get());
     }
+    return true;
 }
 
 Screenshot Window::Capture() {
-    Draw();
+    DrawWhole();
     const glm::ivec2 size = _parts->size;
     Screenshot shot{size.x, size.y, std::vector<Pixel>(size.x * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
