@@ -80,6 +80,7 @@ const Popup kPopups[]{
 
 /// Expects each label of the first to show as it does in the second.
 void ExpectAlike(const Shown& first, const Shown& second) {
+    ASSERT_TRUE(second.picture);
     for (const Label& label : first.labels) {
         EXPECT_LT(label.InkDifferences(*first.picture, *second.picture), 10) << label.text;
     }
@@ -150,11 +151,33 @@ TEST_F(FirstFramesTest, APopupShowsAllItsTextsFromItsFirstFrame) {
             SCOPED_TRACE(frame);
             held += !first[frame].picture;
             if (!first[frame].picture) continue;
-            ASSERT_TRUE(second[frame].picture);
             ExpectAlike(first[frame], second[frame]);
         }
         EXPECT_LE(held, 1);
     }
+}
+
+TEST_F(FirstFramesTest, ALanguageShowsAllItsTextsFromTheFrameThatItIsChosenIn) {
+    const Popup& settings = kPopups[0];
+    drawing = true;
+    Open(settings);
+    const auto choose = [this](const std::string& arrow) {
+        frames.clear();
+        Play(fmt::format("tap PopupSetting/{}\nwait 0.2", arrow));
+        return std::move(frames);
+    };
+    const std::vector<Shown> first = choose("languageRightButton");
+    choose("languageLeftButton");
+    const std::vector<Shown> second = choose("languageRightButton");
+
+    ASSERT_EQ(first.size(), second.size());
+    int held = 0;
+    for (std::size_t frame = 0; frame < first.size(); ++frame) {
+        SCOPED_TRACE(frame);
+        held += !first[frame].picture;
+        if (first[frame].picture) ExpectAlike(first[frame], second[frame]);
+    }
+    EXPECT_LE(held, 1);
 }
 
 TEST_F(FirstFramesTest, AShotInTheFrameThatAPopupOpensInShowsAllItsTexts) {
