@@ -231,7 +231,6 @@ void Window::Paint() {
 }
 
 void Window::Render() {
-    if (_parts->painter.heldBack()) return;
     const Handle scene = scene::Root().handle();
     _parts->backEnd.Draw(_parts->painter.list(), _parts->size, std::exchange(_parts->scene, scene) != scene);
 }
@@ -242,13 +241,14 @@ void Window::DrawWhole() {
 }
 
 bool Window::Present() {
-    if (_parts->painter.heldBack()) return false;
-    if (_parts->hidden) {
+    const bool shown = !_parts->painter.heldBack();
+    if (_parts->hidden || !shown) {
+        // A frame held back is finished all the same, so that its drawing does not spill into the next.
         glFinish();
     } else {
         SDL_GL_SwapWindow(_parts->window.get());
     }
-    return true;
+    return shown;
 }
 
 Screenshot Window::Capture() {

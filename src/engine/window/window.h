@@ -66,7 +66,7 @@ public:
     void Poll(const Handlers& handlers);
 
     /// Draws the scene as it stands. A frame in which something is not ready to be seen, such as a label whose glyphs
-    /// are still being rasterised, is held back: the window goes on showing the last picture, and the next frame is
+    /// are still being rasterised, is held back: `Present` leaves the last picture on show, and the next frame is
     /// whole.
     void Draw();
     /// The two halves of `Draw`: the scene becomes a draw list, and GL draws that.
