@@ -116,18 +116,24 @@ TEST_F(TextTest, AFrameThatWouldShowALabelWithoutItsGlyphsIsHeldBackAndTheNextIs
     Frames();
     EXPECT_EQ(paint(), std::pair(std::size_t{4 + 33}, false));
 
-    // However busy the rasteriser, a frame after one held back waits for what is new in it, and so does a second
-    // try at the same frame.
+    // However busy the rasteriser, a shot waits for what its frame lacks.
     for (char32_t kanji = U'一'; kanji < U'一' + 120; ++kanji) glyphs::Request({kanji, Weight::Bold, 224, 0});
-    label("あいうえお\nかきくけこ");
-    EXPECT_EQ(paint().second, true);
-    EXPECT_EQ(paint(), std::pair(std::size_t{4 + 33 + 10}, false));
-    label("さしすせそ\nたちつてと");
-    EXPECT_EQ(paint().second, true);
-    Frames();
-    label("なにぬねの\nはひふへほ");
-    EXPECT_EQ(paint(), std::pair(std::size_t{4 + 33 + 30}, false));
-    EXPECT_EQ(paint(), std::pair(std::size_t{4 + 33 + 30}, false));
+    const auto kana = [](int set) {
+        std::u32string ten;
+        for (int i = 0; i < 10; ++i) ten += static_cast<char32_t>(U'ぁ' + 10 * set + i);
+        return utf8::Encode(ten);
+    };
+    label(kana(0).c_str());
+    EXPECT_TRUE(paint().second);
+    EXPECT_EQ(painter.PaintScene(true).quads().size(), 4 + 33 + 10);
+    EXPECT_FALSE(painter.heldBack());
+
+    // Texts that are new in every frame hold back three frames in a row at most.
+    for (int frame = 1; frame <= 4; ++frame) {
+        Frames();
+        label(kana(frame).c_str());
+        EXPECT_EQ(paint(), std::pair(std::size_t(4 + 33 + 10 + 10 * (frame < 4 ? frame - 1 : 4)), frame < 4)) << frame;
+    }
 }
 
 TEST_F(TextTest, AFullGlyphCacheLetsGoOfItsPagesBetweenFrames) {

@@ -14,9 +14,9 @@ class Node;
 
 class Painter {
 public:
-    /// Everything that is active now. The list is good until the next call. After a list that was held back, this
-    /// one is whole: two frames in a row are never held back.
-    const DrawList& PaintScene();
+    /// Everything that is active now. The list is good until the next call. A `whole` one waits for whatever is not
+    /// ready, and so does one after a few held back in a row.
+    const DrawList& PaintScene(bool whole = false);
     const DrawList& list() const { return _list; }
     /// Whether something in the list was not ready to be seen, so that its frame must not be shown.
     bool heldBack() const { return _heldBack; }
@@ -81,6 +81,7 @@ private:
     Item _item;
     DrawList _list;
     bool _heldBack = false;
+    int _heldInARow = 0;
     bool _mustBeWhole = false;
 };
 

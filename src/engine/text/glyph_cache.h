@@ -1,7 +1,8 @@
 // The glyphs that have been drawn, packed onto a few textures. When those are many, it starts afresh.
 //
 // A glyph is rasterised on a thread of its own. A text with a few new glyphs waits for them; one with many holds its
-// frame back, so that a popup full of words does not hold up the frame it opens in, and the next frame waits for them.
+// frame back, so that a popup full of words neither holds up the frame it opens in nor shows without them. The next
+// frame waits for whatever was asked for before it.
 #pragma once
 
 #include <cstdint>

@@ -77,7 +77,7 @@ void Text::Draw(Painter& painter) {
     if (alpha() <= 0 || paragraph().lines.empty()) return;
     const bool outlined = _style.outline > 0;
     const std::array passes{PassOf(0), outlined ? PassOf(_style.outline * _paragraph.size / _style.size) : Pass{}};
-    // A frame that would show the label without its letters is not shown at all; the next one waits for them.
+    // A frame that would show the label without its letters is held back; the label shows once they are in.
     if (!GlyphsReady(std::span(passes).first(outlined ? 2 : 1), painter.mustBeWhole())) {
         painter.HoldBack();
         return;

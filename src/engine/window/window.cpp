@@ -225,9 +225,9 @@ void Window::Draw() {
     Render();
 }
 
-void Window::Paint() {
+void Window::Paint(bool whole) {
     FollowSize();
-    _parts->painter.PaintScene();
+    _parts->painter.PaintScene(whole);
 }
 
 void Window::Render() {
@@ -236,8 +236,8 @@ void Window::Render() {
 }
 
 void Window::DrawWhole() {
-    Draw();
-    if (_parts->painter.heldBack()) Draw();
+    Paint(true);
+    Render();
 }
 
 bool Window::Present() {

@@ -66,11 +66,11 @@ public:
     void Poll(const Handlers& handlers);
 
     /// Draws the scene as it stands. A frame in which something is not ready to be seen, such as a label whose glyphs
-    /// are still being rasterised, is held back: `Present` leaves the last picture on show, and the next frame is
-    /// whole.
+    /// are still being rasterised, is held back: `Present` leaves the last picture on show. It is ready by the next
+    /// frame, or the few after that.
     void Draw();
     /// The two halves of `Draw`: the scene becomes a draw list, and GL draws that.
-    void Paint();
+    void Paint(bool whole = false);
     void Render();
     /// Draws the scene with everything in it, waiting for whatever is not ready.
     void DrawWhole();
