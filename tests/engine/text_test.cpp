@@ -98,7 +98,7 @@ TEST_F(TextTest, GlyphsFollowTheWindowButNotAScaleTween) {
     EXPECT_NEAR(glyphExtent() / small, 2, 0.2);
 }
 
-TEST_F(TextTest, AFrameThatWouldShowALabelWithoutItsGlyphsIsHeldBackAndTheNextIsWhole) {
+TEST_F(TextTest, AFrameThatWouldShowALabelWithoutItsGlyphsIsHeldBackThreeInARowAtMost) {
     Node& canvas = AddCanvas(root(), "Canvas", 0);
     Painter painter;
     const auto paint = [&painter] {

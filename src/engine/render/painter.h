@@ -41,7 +41,7 @@ public:
     void UseAsMask() { _item.isMask = true; }
     /// Whether what is not ready must be waited for, rather than held back.
     bool mustBeWhole() const { return _mustBeWhole; }
-    /// Something cannot be drawn yet, though it is due in this frame: the frame is not shown, and the next is whole.
+    /// Something cannot be drawn yet, though it is due in this frame: the frame must not be shown.
     void HoldBack() { _heldBack = true; }
 
     /// A sprite with its pivot at the origin of `placement`. A backdrop goes on to the edges of the window.
