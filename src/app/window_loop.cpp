@@ -70,8 +70,7 @@ void RunFrames(App& game, engine::Window& window) {
 
         if (!minimised && (focused || window.size() != sizeBefore || now - drawn >= kBackgroundRepaint)) {
             window.Draw();
-            window.Present();
-            drawn = now;
+            if (window.Present()) drawn = now;
         }
 
         due += focused && !minimised ? ShortestFrame(platform::display(), window.vsync()) : kBackgroundFrame;
@@ -88,7 +87,7 @@ void PlayInWindow(const Options& options) {
     App game(options, {.seed = std::random_device()()});
     engine::Window window({.title = platform::Application::kProductName, .size = options.size});
     game.Start(services, {.interactive = true, .graphicsName = window.graphicsName()});
-    window.Draw();
+    window.DrawWhole();
     window.Present();
     engine::console::Log("The first frame is shown");
 

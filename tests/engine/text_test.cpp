@@ -98,24 +98,42 @@ TEST_F(TextTest, GlyphsFollowTheWindowButNotAScaleTween) {
     EXPECT_NEAR(glyphExtent() / small, 2, 0.2);
 }
 
-TEST_F(TextTest, ALabelOfManyNewGlyphsWaitsForTheNextFrameAndOneOfAFewDoesNot) {
+TEST_F(TextTest, AFrameThatWouldShowALabelWithoutItsGlyphsIsHeldBackThreeInARowAtMost) {
     Node& canvas = AddCanvas(root(), "Canvas", 0);
     Painter painter;
-    const auto quads = [&painter] { return painter.PaintScene().quads().size(); };
+    const auto paint = [&painter] {
+        const std::size_t quads = painter.PaintScene().quads().size();
+        return std::pair(quads, painter.heldBack());
+    };
+    const auto label = [&canvas](const char* text) {
+        canvas.AddChild("label").Add<Text>(Text::Style{.size = 70}).SetText(text);
+    };
 
     // The long one asks first, and the short one still gets its letters, which are among those, at once.
-    canvas.AddChild("many").Add<Text>(Text::Style{.size = 70}).SetText("the quick brown\nfox jumps over\na lazy dog");
-    canvas.AddChild("few").Add<Text>(Text::Style{.size = 70}).SetText("good");
-    EXPECT_EQ(quads(), 4);
+    label("the quick brown\nfox jumps over\na lazy dog");
+    label("good");
+    EXPECT_EQ(paint(), std::pair(std::size_t{4}, true));
     Frames();
-    EXPECT_EQ(quads(), 4 + 33);
+    EXPECT_EQ(paint(), std::pair(std::size_t{4 + 33}, false));
 
-    // A picture of the frame in which a long label first shows may wait for it.
-    canvas.AddChild("more").Add<Text>(Text::Style{.size = 70}).SetText("あいうえお\nかきくけこ");
-    EXPECT_EQ(quads(), 4 + 33);
-    EXPECT_TRUE(glyphs::AwaitRequested());
-    EXPECT_EQ(quads(), 4 + 33 + 10);
-    EXPECT_FALSE(glyphs::AwaitRequested());
+    // However busy the rasteriser, a shot waits for what its frame lacks.
+    for (char32_t kanji = U'一'; kanji < U'一' + 120; ++kanji) glyphs::Request({kanji, Weight::Bold, 224, 0});
+    const auto kana = [](int set) {
+        std::u32string ten;
+        for (int i = 0; i < 10; ++i) ten += static_cast<char32_t>(U'ぁ' + 10 * set + i);
+        return utf8::Encode(ten);
+    };
+    label(kana(0).c_str());
+    EXPECT_TRUE(paint().second);
+    EXPECT_EQ(painter.PaintScene(true).quads().size(), 4 + 33 + 10);
+    EXPECT_FALSE(painter.heldBack());
+
+    // Texts that are new in every frame hold back three frames in a row at most.
+    for (int frame = 1; frame <= 4; ++frame) {
+        Frames();
+        label(kana(frame).c_str());
+        EXPECT_EQ(paint(), std::pair(std::size_t(4 + 33 + 10 + 10 * (frame < 4 ? frame - 1 : 4)), frame < 4)) << frame;
+    }
 }
 
 TEST_F(TextTest, AFullGlyphCacheLetsGoOfItsPagesBetweenFrames) {

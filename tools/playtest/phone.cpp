@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "engine/scene/camera.h"
-#include "engine/text/glyph_cache.h"
 #include "engine/window/window.h"
 #include "platform/services.h"
 
@@ -137,10 +136,7 @@ void Phone::Tap(Vec2 point) {
 
 void Phone::SaveShot(const std::filesystem::path& file) {
     if (!_window) _window = std::make_unique<Window>(Window::Options{.size = _settings.options.size, .hidden = true});
-    // A label of many new glyphs shows from the next frame on; the picture shows it as the player will see it.
-    engine::Screenshot shot = _window->Capture();
-    if (engine::glyphs::AwaitRequested()) shot = _window->Capture();
-    shot.SavePng(file);
+    _window->Capture().SavePng(file);
 }
 
 }  // namespace playtest

@@ -12,6 +12,9 @@ namespace {
 
 /// Bounds the work for a backdrop that is scaled down to next to nothing.
 constexpr int kMostRepeats = 64;
+/// What is held back is usually ready in the next frame. Texts that are new in every frame wait after these many, so
+/// that the window never stops for long.
+constexpr int kMostHeldInARow = 3;
 
 /// One stretch of a backdrop along an axis: where it goes, and the fractions of the picture that it shows.
 struct Strip {
@@ -21,7 +24,10 @@ struct Strip {
 
 }  // namespace
 
-const DrawList& Painter::PaintScene() {
+const DrawList& Painter::PaintScene(bool whole) {
+    _heldInARow = _heldBack ? _heldInARow + 1 : 0;
+    _mustBeWhole = whole || _heldInARow >= kMostHeldInARow;
+    _heldBack = false;
     _state = {.clip = Camera::view()};
     _list.Begin(_state.clip);
     for (const Node* root : scene::Roots()) Visit(*root);

@@ -14,9 +14,12 @@ class Node;
 
 class Painter {
 public:
-    /// Everything that is active now. The list is good until the next call.
-    const DrawList& PaintScene();
+    /// Everything that is active now. The list is good until the next call. A `whole` one waits for whatever is not
+    /// ready, and so does one after a few held back in a row.
+    const DrawList& PaintScene(bool whole = false);
     const DrawList& list() const { return _list; }
+    /// Whether something in the list was not ready to be seen, so that its frame must not be shown.
+    bool heldBack() const { return _heldBack; }
 
     // For `PrepareDraw`. Each holds for the node and all below it.
 
@@ -36,6 +39,10 @@ public:
     void SortAs(Sorting sorting, Masking masking = Masking::None);
     /// The item is not shown, but adds to the masks of its group; call it first.
     void UseAsMask() { _item.isMask = true; }
+    /// Whether what is not ready must be waited for, rather than held back.
+    bool mustBeWhole() const { return _mustBeWhole; }
+    /// Something cannot be drawn yet, though it is due in this frame: the frame must not be shown.
+    void HoldBack() { _heldBack = true; }
 
     /// A sprite with its pivot at the origin of `placement`. A backdrop goes on to the edges of the window.
     void Draw(const Sprite& sprite, Color color = kWhite, const Affine& placement = {});
@@ -73,6 +80,9 @@ private:
     State _state;
     Item _item;
     DrawList _list;
+    bool _heldBack = false;
+    int _heldInARow = 0;
+    bool _mustBeWhole = false;
 };
 
 }  // namespace engine

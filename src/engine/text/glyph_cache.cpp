@@ -216,19 +216,17 @@ bool Request(const Key& key) {
     return false;
 }
 
+void Await(std::span<const Key> requested) {
+    BeginFrame();
+    rasteriser->Hurry(requested);
+    Add(rasteriser->TakeFinished());
+}
+
 bool AwaitIfFew(std::span<const Key> requested) {
     BeginFrame();
     if (std::ssize(requested) > cache->awaitable) return false;
     cache->awaitable -= static_cast<int>(requested.size());
-    rasteriser->Hurry(requested);
-    Add(rasteriser->TakeFinished());
-    return true;
-}
-
-bool AwaitRequested() {
-    BeginFrame();
-    if (cache->waiting.empty()) return false;
-    Add(rasteriser->Wait());
+    Await(requested);
     return true;
 }
 

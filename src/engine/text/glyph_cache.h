@@ -1,7 +1,8 @@
 // The glyphs that have been drawn, packed onto a few textures. When those are many, it starts afresh.
 //
-// A glyph is rasterised on a thread of its own. A text with a few new glyphs waits for them; one with many is drawn
-// from the next frame on, so that a popup full of words does not hold up the frame it opens in.
+// A glyph is rasterised on a thread of its own. A text with a few new glyphs waits for them; one with many holds its
+// frame back, so that a popup full of words neither holds up the frame it opens in nor shows without them. The next
+// frame waits for whatever was asked for before it.
 #pragma once
 
 #include <cstdint>
@@ -39,9 +40,8 @@ const Glyph& Find(const Key& key);
 bool Request(const Key& key);
 /// Waits for these glyphs, which were requested, if they are no more than what is left of this frame's share.
 bool AwaitIfFew(std::span<const Key> requested);
-/// Waits for every glyph asked for so far, and tells whether any was still missing. For a picture that must show this
-/// frame's text as the next frame will: call it after drawing, then draw again.
-bool AwaitRequested();
+/// Waits for these glyphs, which were requested, however many.
+void Await(std::span<const Key> requested);
 /// Changes whenever glyphs that were there may have gone.
 std::uint64_t Generation();
 

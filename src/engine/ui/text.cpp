@@ -77,7 +77,11 @@ void Text::Draw(Painter& painter) {
     if (alpha() <= 0 || paragraph().lines.empty()) return;
     const bool outlined = _style.outline > 0;
     const std::array passes{PassOf(0), outlined ? PassOf(_style.outline * _paragraph.size / _style.size) : Pass{}};
-    if (!GlyphsReady(std::span(passes).first(outlined ? 2 : 1))) return;
+    // A frame that would show the label without its letters is held back; the label shows once they are in.
+    if (!GlyphsReady(std::span(passes).first(outlined ? 2 : 1), painter.mustBeWhole())) {
+        painter.HoldBack();
+        return;
+    }
     if (outlined) {
         // The outline's inner half lies under the letters; it fades sooner, or it would show through them.
         const Color outline = _style.outlineColor * Color(1, 1, 1, alpha() * alpha());
@@ -95,7 +99,7 @@ Text::Pass Text::PassOf(float outline) const {
     return {pixelsPerEm, scale, band};
 }
 
-bool Text::GlyphsReady(std::span<const Pass> passes) const {
+bool Text::GlyphsReady(std::span<const Pass> passes, bool mustBeWhole) const {
     const std::pair stamp(glyphs::Generation(), passes.front().pixelsPerEm);
     if (_glyphsReady == stamp) return true;
     std::vector<glyphs::Key> missing;
@@ -109,7 +113,11 @@ bool Text::GlyphsReady(std::span<const Pass> passes) const {
     }
     std::ranges::sort(missing);
     missing.erase(std::ranges::unique(missing).begin(), missing.end());
-    if (!missing.empty() && !glyphs::AwaitIfFew(missing)) return false;
+    if (mustBeWhole) {
+        glyphs::Await(missing);
+    } else if (!missing.empty() && !glyphs::AwaitIfFew(missing)) {
+        return false;
+    }
     _glyphsReady = stamp;
     return true;
 }

@@ -66,8 +66,8 @@ private:
         int band = 0;
     };
     Pass PassOf(float outline) const;
-    /// Whether every glyph is there; some wait for the next frame when many are new.
-    bool GlyphsReady(std::span<const Pass> passes) const;
+    /// Whether every glyph is there. Many new ones are left to their thread, unless the frame must be whole.
+    bool GlyphsReady(std::span<const Pass> passes, bool mustBeWhole) const;
     void DrawGlyphs(Painter& painter, Pass pass, Color color) const;
 
     Style _style;

@@ -225,9 +225,9 @@ void Window::Draw() {
     Render();
 }
 
-void Window::Paint() {
+void Window::Paint(bool whole) {
     FollowSize();
-    _parts->painter.PaintScene();
+    _parts->painter.PaintScene(whole);
 }
 
 void Window::Render() {
@@ -235,16 +235,24 @@ void Window::Render() {
     _parts->backEnd.Draw(_parts->painter.list(), _parts->size, std::exchange(_parts->scene, scene) != scene);
 }
 
-void Window::Present() {
-    if (_parts->hidden) {
+void Window::DrawWhole() {
+    Paint(true);
+    Render();
+}
+
+bool Window::Present() {
+    const bool shown = !_parts->painter.heldBack();
+    if (_parts->hidden || !shown) {
+        // A frame held back is finished all the same, so that its drawing does not spill into the next.
         glFinish();
     } else {
         SDL_GL_SwapWindow(_parts->window.get());
     }
+    return shown;
 }
 
 Screenshot Window::Capture() {
-    Draw();
+    DrawWhole();
     const glm::ivec2 size = _parts->size;
     Screenshot shot{size.x, size.y, std::vector<Pixel>(size.x * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());

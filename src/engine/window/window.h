@@ -65,14 +65,18 @@ public:
     /// Hands the mouse and the keys to `Input::Push`, and the rest to `handlers`.
     void Poll(const Handlers& handlers);
 
-    /// Draws the scene as it stands.
+    /// Draws the scene as it stands. A frame in which something is not ready to be seen, such as a label whose glyphs
+    /// are still being rasterised, is held back: `Present` leaves the last picture on show. It is ready by the next
+    /// frame, or the few after that.
     void Draw();
     /// The two halves of `Draw`: the scene becomes a draw list, and GL draws that.
-    void Paint();
+    void Paint(bool whole = false);
     void Render();
-    /// Shows what was drawn. A hidden window waits until it is finished.
-    void Present();
-    /// Draws the scene and reads it back.
+    /// Draws the scene with everything in it, waiting for whatever is not ready.
+    void DrawWhole();
+    /// Shows what was drawn, and tells whether there was a new picture. A hidden window waits until it is finished.
+    bool Present();
+    /// Draws the scene whole and reads it back.
     Screenshot Capture();
     /// Of the last `Paint`.
     int drawCalls() const;
