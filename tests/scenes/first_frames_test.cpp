@@ -1,5 +1,5 @@
 // A popup that opens for the first time shows its labels, frame by frame, as it does the second time, though none of
-// their glyphs had been rasterised before.
+// their glyphs had been rasterised before, and it swings in as it does then.
 #include <fmt/core.h>
 
 #include <optional>
@@ -77,6 +77,7 @@ const Popup kPopups[]{
     {"dailyButton", "PopupDailyMissions", "PopupDailyMissions/btnClose"},
     {"bonusButton", "PopupBonus", "PopupBonus/buttonClose"},
 };
+const Popup& kBonus = kPopups[2];
 
 /// Expects each label of the first to show as it does in the second.
 void ExpectAlike(const Shown& first, const Shown& second) {
@@ -90,19 +91,17 @@ struct FirstFramesTest : GameTest {
     FirstFramesTest() {
         driver.phone().settings().runFrame = [this](const Action& step) {
             step();
-            if (!drawing) return;
+            if (!drawing || _popup.empty()) return;
             window.Draw();
             frames.push_back(Now(_popup, window.Present()));
         };
         Play(R"(pref profile_data {"Level": 2}
                 record DataUser {"LocaleId": 2}
                 include steps/to_open_home.play)");
-        // Once unseen, so that each opening to compare starts from where a closed popup rests. Until a frame is
-        // drawn, no glyph is asked for.
-        for (const Popup& popup : kPopups) {
-            Open(popup);
-            Close(popup);
-        }
+        // The bonus asks for its ad as it first opens, and holds a place for it until the answer comes. Once unseen,
+        // so that both openings to compare know the answer; until a frame is drawn, no glyph is asked for.
+        Open(kBonus);
+        Close(kBonus);
     }
 
     /// The labels of the popup as they stand, in what the window shows if it has a new picture.

@@ -56,6 +56,9 @@ void ScreenBase::OnHide() {
 }
 
 void PopupBase::PopIn(Ref<Node> panel, Ref<Button> close, Action opened, float duration) {
+    // A hidden popup swings in from where its pop-out leaves it, on its first showing too: the pop-out that hides it
+    // as it is set up may have been cut short.
+    if (!CvGroup->blocksPresses()) panel->SetRotation(kTippedDegrees);
     ViewBase::OnShow();
     Swing(panel, 0, Ease::OutBack, duration).OnComplete([close, opened = std::move(opened)] {
         if (close) close->SetInteractable(true);
