@@ -70,7 +70,7 @@ void NativeAdsAdOnce::RequestNativeAd() {
 }
 
 bool NativeAdsAdOnce::AdComing() const {
-    return _adComing && RemoteConfigControl::instance->ad_on_off;
+    return _adComing && RemoteConfigControl::instance->ad_on_off && platform::consent().adsAllowed();
 }
 
 Routine NativeAdsAdOnce::RequestSoon() {

@@ -33,8 +33,8 @@ public:
     void RequestNativeAd();
     engine::Routine RequestSoon();
 
-    /// False while no ad will come: ads are switched off, or a request has come back without one (the network is
-    /// down, or there is no fill) and none has come since. It goes on asking meanwhile.
+    /// False while no ad will come: ads are switched off or not yet allowed, or a request has come back without one
+    /// (the network is down, or there is no fill) and none has come since. It goes on asking meanwhile.
     bool AdComing() const;
 
     void Started() override;
