@@ -2,6 +2,8 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <mutex>
 
 #include "engine/audio/audio_source.h"
@@ -16,6 +18,8 @@ using Names = std::vector<std::string>;
 
 /// Two seconds long.
 constexpr auto kClock = "audio/sounds/clock.ogg";
+/// Well under way in its first millisecond, and quiet enough to pass the limiter untouched.
+constexpr auto kComment = "audio/sounds/comment.ogg";
 
 class AudioTest : public EngineTest {
 protected:
@@ -79,7 +83,7 @@ TEST_F(AudioTest, TheDeviceTakesAnyNumberOfVoicesAndItsAbsenceIsNoFault) {
 class SpeakersTest : public AudioTest {
 protected:
     SpeakersTest() {
-        AudioDevice::Listen([this](std::span<const float> samples, int channels, int rate) {
+        _listening = AudioDevice::Listen([this](std::span<const float> samples, int channels, int rate) {
             const std::scoped_lock lock(_mutex);
             _heard.insert(_heard.end(), samples.begin(), samples.end());
             _channels = channels, _rate = rate;
@@ -89,13 +93,40 @@ protected:
 
     ~SpeakersTest() override { AudioDevice::Listen({}); }
 
-    /// Plays on until the speakers have had this much more, and runs the frames of that time.
+    void SetUp() override { ASSERT_TRUE(_listening) << "SDL's disk driver did not open, so nothing can be heard"; }
+
+    /// Plays on until the speakers have had this much more, and runs the frames of that time. A device that stops
+    /// giving sound fails the test rather than holding it up.
     void Hear(double seconds) {
+        constexpr auto kPatience = std::chrono::seconds(5);
         std::unique_lock lock(_mutex);
         const std::size_t from = _heard.size();
-        _more.wait(lock, [&] { return _rate > 0 && _heard.size() >= from + seconds * _rate * _channels; });
+        const auto enough = [&] { return _rate > 0 && _heard.size() >= from + seconds * _rate * _channels; };
+        for (std::size_t before = from; !_deaf && !enough(); before = _heard.size()) {
+            _deaf = !_more.wait_for(lock, kPatience, [&] { return _heard.size() > before; });
+            if (_deaf) ADD_FAILURE() << "The sound device gave nothing for " << kPatience.count() << " s";
+        }
         lock.unlock();
         Wait(seconds);
+    }
+
+    /// How much has been heard so far, to take what is heard from here on with `HeardSince`.
+    std::size_t Mark() {
+        const std::scoped_lock lock(_mutex);
+        return _heard.size();
+    }
+
+    /// The left side of what was heard since `mark`.
+    std::vector<float> HeardSince(std::size_t mark) {
+        const std::scoped_lock lock(_mutex);
+        std::vector<float> left;
+        for (std::size_t at = mark; at < _heard.size(); at += _channels) left.push_back(_heard[at]);
+        return left;
+    }
+
+    int rate() {
+        const std::scoped_lock lock(_mutex);
+        return _rate;
     }
 
     struct Switch {
@@ -162,6 +193,9 @@ private:
     std::vector<float> _heard;
     int _channels = 2;
     int _rate = 0;
+    bool _listening = false;
+    /// Once the device has gone quiet, the rest of the test hears nothing more.
+    bool _deaf = false;
 };
 
 TEST_F(SpeakersTest, EverySwitchFadesSoThatNoneClicks) {
@@ -198,6 +232,82 @@ TEST_F(SpeakersTest, EverySwitchFadesSoThatNoneClicks) {
     for (const auto& [at, edge, step] : switches) {
         EXPECT_LT(edge, -10) << "at " << at << " s";
         EXPECT_LT(step, 5) << "at " << at << " s";
+    }
+}
+
+TEST_F(SpeakersTest, AVoiceStartedWhileHeldIsHeardFromItsFirstSampleWhenLetGo) {
+    AudioSource& effect = Source(kComment);
+    const auto ms = [this](double count) { return static_cast<long>(count * rate() / 1000); };
+    struct Heard {
+        std::vector<float> left;
+        /// The first sample of the voice that is heard at all.
+        long onset = 0;
+    };
+    const auto hear = [&](const std::function<void()>& start) {
+        Hear(0.1);
+        const std::size_t mark = Mark();
+        start();
+        Hear(0.4);
+        Heard heard{HeardSince(mark)};
+        const auto sounding = std::ranges::find_if(heard.left, [](float sample) { return std::abs(sample) >= 1e-4f; });
+        heard.onset = sounding - heard.left.begin();
+        effect.Stop();
+        return heard;
+    };
+    // Enough of it to compare, with some room on either side.
+    const auto whole = [&](const Heard& heard) {
+        return heard.onset >= ms(2) && heard.onset + ms(152) <= std::ssize(heard.left);
+    };
+    const Heard alone = hear([&] { effect.Play(); });
+    ASSERT_TRUE(whole(alone)) << "heard from " << alone.onset << " of " << alone.left.size();
+
+    const struct {
+        const char* when;
+        std::function<void()> start;
+    } cases[]{
+        {"while held",
+         [&] {
+             engine->SetFocused(false);
+             Hear(0.1);
+             effect.Play();
+             Hear(0.1);
+             engine->SetFocused(true);
+         }},
+        // Before the audio thread has heard of it.
+        {"in the frame of the let-go",
+         [&] {
+             engine->SetFocused(false);
+             Hear(0.1);
+             engine->SetFocused(true);
+             effect.Play();
+         }},
+    };
+    for (const auto& [when, start] : cases) {
+        SCOPED_TRACE(when);
+        const Heard held = hear(start);
+        if (!whole(held)) {
+            ADD_FAILURE() << "heard from " << held.onset << " of " << held.left.size();
+            continue;
+        }
+        const auto level = [&](const Heard& heard, double from, double to) {
+            double sum = 0;
+            for (long at = heard.onset + ms(from); at < heard.onset + ms(to); ++at)
+                sum += heard.left[at] * heard.left[at];
+            return std::sqrt(sum / static_cast<double>(ms(to) - ms(from)));
+        };
+        // It comes in over 10 ms, rather than from its first sample at once.
+        EXPECT_LT(level(held, 0, 2), 0.3 * level(held, 10, 30));
+        // Once in, it is the voice as heard alone, from the same sample on, give or take where each was first heard.
+        double nearest = std::numeric_limits<double>::infinity();
+        for (long shift = -ms(2); shift <= ms(2); ++shift) {
+            double worst = 0;
+            for (long at = ms(12); at < ms(150); ++at) {
+                worst = std::max(worst,
+                                 std::abs(double(held.left[held.onset + shift + at]) - alone.left[alone.onset + at]));
+            }
+            nearest = std::min(nearest, worst);
+        }
+        EXPECT_LT(nearest, 1e-3);
     }
 }
 

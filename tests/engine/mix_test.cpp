@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <random>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -165,7 +169,7 @@ class SpeakerTest : public testing::Test {
 protected:
     static Recording Heard(double seconds, const std::vector<Cue>& cues) {
         Recording heard = Record(seconds, cues);
-        EXPECT_FALSE(heard.samples.empty());
+        EXPECT_FALSE(heard.samples.empty()) << "SDL's disk driver did not open, or gave no sound for seconds";
         return heard;
     }
 
@@ -209,6 +213,33 @@ TEST_F(SpeakerTest, EveryTrackIsHeardAtMinus18Lufs) {
         EXPECT_NEAR(loudness.lufs, -18, 1) << track;
         EXPECT_LT(loudness.truePeakDbtp, -1) << track;
     }
+}
+
+TEST_F(SpeakerTest, ChannelsAreTakenAgainWhileTheDeviceMixes) {
+    // Counted without ordering, so that this test puts no order between the two threads that the device does not.
+    std::atomic<int> mixed = 0, sounding = 0;
+    ASSERT_TRUE(AudioDevice::Listen([&](std::span<const float> samples, int, int) {
+        sounding.fetch_add(Peak(samples) > 0, std::memory_order_relaxed);
+        mixed.fetch_add(1, std::memory_order_relaxed);
+    }));
+    // A click lasts some four buffers: each round starts one, and takes a channel that one of them has just let go of,
+    // at any point of the buffer that the audio thread is mixing meanwhile.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto inTime = [&] { return std::chrono::steady_clock::now() < deadline; };
+    std::minstd_rand random(7);
+    int pausesInABuffer = 1;
+    for (int round = 0; round < 1000 && inTime(); ++round) {
+        for (auto pauses = random() % pausesInABuffer; pauses > 0; --pauses) std::this_thread::yield();
+        AudioDevice::Play("audio/sounds/click.ogg", 1, false);
+        const int next = mixed.load(std::memory_order_relaxed) + 1;
+        for (pausesInABuffer = 1; mixed.load(std::memory_order_relaxed) < next && inTime(); ++pausesInABuffer) {
+            std::this_thread::yield();
+        }
+    }
+    AudioDevice::Listen({});
+    EXPECT_TRUE(inTime()) << "the device mixed too slowly";
+    // The clicks are heard: most of the time one starts before the last has ended.
+    EXPECT_GT(sounding.load(), mixed.load() / 2);
 }
 
 }  // namespace

@@ -32,6 +32,29 @@ struct Lag {
 };
 constexpr std::array<Lag, 5> kLags{{{0, 1}, {7, 0.89f}, {13, 0.94f}, {19, 0.84f}, {24, 0.79f}}};
 
+/// The device that the mixer opened, which it does not name. It is the only one open: SDL numbers those from 2 on,
+/// and keeps 1 for its older interface.
+SDL_AudioDeviceID OpenDevice() {
+    constexpr SDL_AudioDeviceID kMostOpen = 16;
+    for (SDL_AudioDeviceID device = 2; device <= kMostOpen; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return device;
+    }
+    console::Warning("Cannot find the sound device to lock");
+    return 0;
+}
+
+/// Keeps the audio thread from mixing. The audio thread itself, which holds it while it mixes, passes through.
+class AudioLock {
+public:
+    explicit AudioLock(SDL_AudioDeviceID device) : _device(device) { SDL_LockAudioDevice(device); }
+    ~AudioLock() { SDL_UnlockAudioDevice(_device); }
+    AudioLock(const AudioLock&) = delete;
+    AudioLock& operator=(const AudioLock&) = delete;
+
+private:
+    SDL_AudioDeviceID _device;
+};
+
 /// One channel's level, which the audio thread ramps to where the main thread sets it.
 struct Fader {
     Fader(int rate, int channels) : channels(channels), ramp(rate) {}
@@ -122,10 +145,12 @@ struct AudioDevice::Mixer {
         // A loop would repeat its silence, and after the first few lags they come round again.
         const std::size_t lag = loop || effect.copies == 0 ? 0 : 1 + (effect.copies - 1) % (kLags.size() - 1);
 
+        // The audio thread mixes nothing meanwhile: the channel that it last mixed, and its fader, are ours, and a
+        // voice that is to wait is paused before any of it is mixed.
+        const AudioLock lock(device);
         const int channel = FreeChannel();
         channelTickets[channel] = lastTicket;
         channelGains[channel] = kLags[lag].gain;
-        // Nothing of this channel is mixed until it plays, so its fader is ours until then.
         Fader& fader = *faders[channel];
         fader.ramp.Reset();
         fader.level = std::clamp(volume, 0.f, 1.f) * kLags[lag].gain;
@@ -133,8 +158,13 @@ struct AudioDevice::Mixer {
         fader.silent = false;
         Mix_UnregisterAllEffects(channel);
         Mix_RegisterEffect(channel, Fade, nullptr, &fader);
-        // Held, the device pauses it before it is heard.
-        return Mix_PlayChannel(channel, Lagged(effect, lag), loop ? -1 : 0) >= 0;
+        if (Mix_PlayChannel(channel, Lagged(effect, lag), loop ? -1 : 0) < 0) return false;
+        // Held, or about to be held or let go: it waits at its first sample, and fades in from there.
+        if (suspending || held) {
+            Mix_Pause(channel);
+            waiting = true;
+        }
+        return true;
     }
 
     /// The first channel that is not playing or has faded out, or a new one.
@@ -195,12 +225,15 @@ struct AudioDevice::Mixer {
     void Suspend(std::span<float> samples) {
         const bool suspend = suspending;
         if (held) {
-            // Also what has started since.
-            suspend ? Mix_Pause(-1) : Mix_Resume(-1);
             std::ranges::fill(samples, 0.f);
-            held = suspend;
+            if (suspend) return;
+            // Also what started while held, from its first sample.
+            Mix_Resume(-1);
+            held = waiting = false;
             return;
         }
+        // Started as a hold was coming, which was taken back before it came.
+        if (!suspend && waiting.exchange(false)) Mix_Resume(-1);
         master.Aim(suspend ? 0 : 1);
         if (master.settled() && master.level() == 1) return;
         for (std::size_t at = 0; at + channels <= samples.size(); at += channels) {
@@ -227,6 +260,9 @@ struct AudioDevice::Mixer {
     /// Set by the main thread; the audio thread follows it, and says when it has.
     std::atomic<bool> suspending = false;
     std::atomic<bool> held = false;
+    /// Some voice was started paused, to wait for the hold to end.
+    std::atomic<bool> waiting = false;
+    SDL_AudioDeviceID device = OpenDevice();
     /// Ramped on the audio thread.
     Ramp master{kSampleRate, 1};
     /// Counted on the audio thread.

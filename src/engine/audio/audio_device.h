@@ -37,7 +37,8 @@ public:
     static Voice Play(const std::string& clip, float volume, bool loop);
     static void SetVolume(Voice voice, float volume);
     static void Stop(Voice voice);
-    /// Holds every voice where it is, or lets them go on. A voice started while they are held waits with them.
+    /// Holds every voice where it is, or lets them go on. A voice started while they are held, or before the device
+    /// has let them go, waits with them at its first sample.
     static void SetSuspended(bool suspended);
     /// For measuring what is heard; an empty one stops listening. A listener may start voices, which are then heard
     /// from the start of the next buffer, but only while nothing else is using the device. False without a device.

@@ -1,11 +1,18 @@
 #include "engine/audio/recording.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
 #include "engine/audio/audio_device.h"
 
 namespace engine {
+namespace {
+
+/// How long the device may give nothing before the recording is given up.
+constexpr auto kPatience = std::chrono::seconds(5);
+
+}  // namespace
 
 // The cues are given from the audio thread, between two buffers, so that those of one time are all mixed from the
 // start of the next one.
@@ -25,13 +32,17 @@ Recording Record(double seconds, std::span<const Cue> cues) {
             AudioDevice::Play(cues[next].clip, 1, IsMusic(cues[next].clip));
         }
         full = now >= seconds;
-        if (full) done.notify_one();
+        done.notify_one();
     });
     if (!listening) return {};
     std::unique_lock lock(mutex);
-    done.wait(lock, [&] { return full; });
+    for (std::size_t before = 0; !full; before = heard.samples.size()) {
+        if (!done.wait_for(lock, kPatience, [&] { return full || heard.samples.size() > before; })) break;
+    }
     lock.unlock();
     AudioDevice::Listen({});
+    // The listener has gone, so what it heard is ours alone.
+    if (!full) heard.samples.clear();
     return heard;
 }
 

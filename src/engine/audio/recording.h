@@ -20,7 +20,7 @@ struct Recording {
     int rate = 0;
 };
 
-/// `cues` in order of time. Empty without a device.
+/// `cues` in order of time. Empty without a device, or if it stops giving sound for a few seconds.
 Recording Record(double seconds, std::span<const Cue> cues);
 
 }  // namespace engine
