@@ -93,7 +93,10 @@ struct FirstFramesTest : GameTest {
             step();
             if (!drawing || _popup.empty()) return;
             window.Draw();
-            frames.push_back(Now(_popup, window.Present()));
+            // As it was drawn for this frame: painted again, it would wait for the glyphs that the frame went without.
+            std::optional<Screenshot> picture = window.ReadBack();
+            window.Present();
+            frames.push_back(Now(_popup, std::move(picture)));
         };
         Play(R"(pref profile_data {"Level": 2}
                 record DataUser {"LocaleId": 2}
@@ -104,9 +107,9 @@ struct FirstFramesTest : GameTest {
         Close(kBonus);
     }
 
-    /// The labels of the popup as they stand, in what the window shows if it has a new picture.
-    Shown Now(const std::string& popup, bool shown) {
-        Shown now{shown ? std::optional(window.Capture()) : std::nullopt};
+    /// The labels of the popup as they stand, in the picture that the window shows, if it has a new one.
+    Shown Now(const std::string& popup, std::optional<Screenshot> picture) {
+        Shown now{std::move(picture)};
         AddLabels(playtest::Selector(popup).Get(), now.labels);
         return now;
     }
@@ -184,7 +187,7 @@ TEST_F(FirstFramesTest, AShotInTheFrameThatAPopupOpensInShowsAllItsTexts) {
         Play(fmt::format("until tappable {0}\ntap {0}", popup.opener));
         // However busy the rasteriser is with glyphs that this frame does not need.
         for (char32_t kanji = U'一'; kanji < U'一' + 120; ++kanji) glyphs::Request({kanji, Weight::Bold, 224, 0});
-        Shown shown = Now(popup.name, true);
+        Shown shown = Now(popup.name, window.Capture());
         Close(popup);
         return shown;
     };

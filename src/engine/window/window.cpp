@@ -251,12 +251,18 @@ bool Window::Present() {
     return shown;
 }
 
-Screenshot Window::Capture() {
-    DrawWhole();
+std::optional<Screenshot> Window::ReadBack() const {
+    if (_parts->painter.heldBack()) return std::nullopt;
     const glm::ivec2 size = _parts->size;
     Screenshot shot{size.x, size.y, std::vector<Pixel>(size.x * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
     return shot;
+}
+
+Screenshot Window::Capture() {
+    DrawWhole();
+    // Drawn whole, nothing is held back.
+    return ReadBack().value();
 }
 
 int Window::drawCalls() const {

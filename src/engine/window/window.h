@@ -76,6 +76,9 @@ public:
     void DrawWhole();
     /// Shows what was drawn, and tells whether there was a new picture. A hidden window waits until it is finished.
     bool Present();
+    /// What the last `Render` drew, as `Present` is to show it, with nothing painted again. A frame that is held back
+    /// has no picture. Read it before `Present`, after which a window on screen may have lost it.
+    std::optional<Screenshot> ReadBack() const;
     /// Draws the scene whole and reads it back.
     Screenshot Capture();
     /// Of the last `Paint`.
