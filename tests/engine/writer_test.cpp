@@ -8,6 +8,7 @@
 
 #include "engine/storage/descriptor.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 #include "support/failing_disk.h"
@@ -181,6 +182,78 @@ TEST_F(Writer, AWriteThatMightNotOutliveAPowerCutFails) {
         EXPECT_EQ(OnDisk(each.file), "2");
         Frames();
     }
+}
+
+TEST_F(Writer, AWriteInAFolderThatAnotherThreadHasJustMadeWaitsForItsEntry) {
+    struct Case {
+        const char* disk;
+        bool failing;
+    };
+    const fs::path top = canonical(folder.path());
+    for (const Case& each : {Case{"failing", true}, Case{"well", false}}) {
+        SCOPED_TRACE(each.disk);
+        const fs::path made = top / each.disk, tea = made / "tea";
+        AwaitWrites();  // No other sync of the top folder may take the hold.
+        FailingDisk disk;
+        if (each.failing) disk.FailFolder(top);
+        disk.HoldFolder(top);
+        std::error_code making;
+        std::jthread maker([&] { making = MakeFolders(made); });
+        EXPECT_TRUE(disk.AwaitHeld(1));
+
+        // The folder is there, but its entry is not yet on the disk.
+        WriteFile(tea, "1");
+        AwaitWrites();
+        EXPECT_EQ(WriteFailed(tea), each.failing);
+        EXPECT_TRUE(disk.Synced({top}));  // By the writer, while the maker is held.
+        disk.LetGo(top);
+        maker.join();
+        EXPECT_EQ(static_cast<bool>(making), each.failing);
+        EXPECT_EQ(exists(made), !each.failing);
+        if (!each.failing) continue;
+
+        Frames();
+        EXPECT_TRUE(log.Logged("Cannot write " + tea.string() + ": Input/output error"));
+        disk.Heal();
+        disk.Synced({});
+        WriteFile(tea, "2");
+        AwaitWrites();
+        EXPECT_FALSE(WriteFailed(tea));
+        EXPECT_TRUE(disk.Synced({top, made}));
+        EXPECT_EQ(OnDisk(tea), "2");
+        Frames();
+    }
+}
+
+TEST_F(Writer, AThreadThatFindsItsFolderMadeMeanwhileSyncsItItself) {
+    const fs::path top = canonical(folder.path()), outer = top / "outer", inner = outer / "inner";
+    AwaitWrites();  // No other sync may take a hold.
+    FailingDisk disk;
+    disk.FailFolder(outer);
+    disk.HoldFolder(top);
+    disk.HoldFolder(top);
+    disk.HoldFolder(outer);
+    const std::error_code failed = std::make_error_code(std::errc::io_error);
+    std::error_code early, late;
+    std::jthread outerMaker([&] { EXPECT_FALSE(MakeFolders(outer)); });
+    EXPECT_TRUE(disk.AwaitHeld(1));
+    // The late one finds the inner folder missing, then syncs the outer one, which is only just made.
+    std::jthread lateMaker([&] { late = MakeFolders(inner); });
+    EXPECT_TRUE(disk.AwaitHeld(2));
+    disk.LetGo(top);
+    outerMaker.join();
+    // Meanwhile the early one makes the inner folder, and is held in its sync.
+    std::jthread earlyMaker([&] { early = MakeFolders(inner); });
+    EXPECT_TRUE(disk.AwaitHeld(2));
+
+    // The late one's mkdir meets a folder whose entry is not on the disk, and its own sync of it fails.
+    disk.LetGo(top);
+    lateMaker.join();
+    EXPECT_EQ(late, failed);
+    disk.LetGo(outer);
+    earlyMaker.join();
+    EXPECT_EQ(early, failed);
+    EXPECT_FALSE(exists(inner));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <shared_mutex>
 #include <string>
 #include <utility>
 
@@ -15,7 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::mutex installing;
+/// Shared by the syncs, so that one that is held keeps no other waiting.
+std::shared_mutex installing;
 FailingDisk* installed = nullptr;
 
 fs::path PathOf(int descriptor) {
@@ -29,7 +32,7 @@ fs::path PathOf(int descriptor) {
 
 extern "C" int fsync(int descriptor) {
     {
-        const std::scoped_lock lock(installing);
+        const std::shared_lock lock(installing);
         if (installed && installed->Refuses(descriptor)) {
             errno = EIO;
             return -1;
@@ -50,7 +53,7 @@ FailingDisk::~FailingDisk() {
 
 void FailingDisk::FailFolder(const fs::path& folder) {
     const std::scoped_lock lock(_mutex);
-    _failingFolders.insert(fs::canonical(folder));
+    _failingFolders.insert(fs::weakly_canonical(folder));
 }
 
 void FailingDisk::FailFiles() {
@@ -62,6 +65,25 @@ void FailingDisk::Heal() {
     const std::scoped_lock lock(_mutex);
     _failingFolders.clear();
     _failingFiles = false;
+}
+
+void FailingDisk::HoldFolder(const fs::path& folder) {
+    const std::scoped_lock lock(_mutex);
+    ++_toHold[fs::weakly_canonical(folder)];
+}
+
+bool FailingDisk::AwaitHeld(std::size_t count) {
+    std::unique_lock lock(_mutex);
+    return _holding.wait_for(lock, std::chrono::seconds(10), [&] { return _held.size() == count; });
+}
+
+void FailingDisk::LetGo(const fs::path& folder) {
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto held = std::ranges::find(_held, fs::weakly_canonical(folder), &std::pair<fs::path, int>::first);
+        if (held != _held.end()) _held.erase(held);
+    }
+    _holding.notify_all();
 }
 
 testing::AssertionResult FailingDisk::Synced(std::initializer_list<fs::path> folders) {
@@ -77,8 +99,20 @@ testing::AssertionResult FailingDisk::Synced(std::initializer_list<fs::path> fol
 bool FailingDisk::Refuses(int descriptor) {
     struct stat about {};
     if (fstat(descriptor, &about) != 0) return false;
-    const std::scoped_lock lock(_mutex);
+    std::unique_lock lock(_mutex);
     if (!S_ISDIR(about.st_mode)) return _failingFiles;
-    const fs::path& folder = _synced.emplace_back(PathOf(descriptor));
-    return _failingFolders.contains(folder);
+    fs::path folder = PathOf(descriptor);
+    if (const auto hold = _toHold.find(folder); hold != _toHold.end()) {
+        if (--hold->second == 0) _toHold.erase(hold);
+        const int number = ++_holds;
+        _held.emplace_back(folder, number);
+        _holding.notify_all();
+        const auto own = [&] { return std::ranges::find(_held, number, &std::pair<fs::path, int>::second); };
+        if (!_holding.wait_for(lock, std::chrono::seconds(20), [&] { return own() == _held.end(); })) {
+            _held.erase(own());
+        }
+    }
+    const bool refused = _failingFolders.contains(folder);
+    _synced.push_back(std::move(folder));
+    return refused;
 }

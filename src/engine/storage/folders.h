@@ -12,7 +12,8 @@ namespace engine {
 std::error_code SyncFolder(const std::filesystem::path& folder);
 
 /// Makes the folder and any missing above it, syncing each into the folder that holds it. One that cannot be synced
-/// is taken away again, so that the next attempt makes it afresh. Nothing to do if the folder is there.
+/// is taken away again, so that the next attempt makes it afresh. Nothing to do if the folder is there, unless another
+/// thread has only just made it: then this one syncs it into its holder too, and so fails if that sync fails.
 std::error_code MakeFolders(const std::filesystem::path& folder);
 
 }  // namespace engine
