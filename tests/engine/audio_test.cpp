@@ -291,8 +291,9 @@ TEST_F(SpeakersTest, AVoiceStartedWhileHeldIsHeardFromItsFirstSampleWhenLetGo) {
         }
         const auto level = [&](const Heard& heard, double from, double to) {
             double sum = 0;
-            for (long at = heard.onset + ms(from); at < heard.onset + ms(to); ++at)
+            for (long at = heard.onset + ms(from); at < heard.onset + ms(to); ++at) {
                 sum += heard.left[at] * heard.left[at];
+            }
             return std::sqrt(sum / static_cast<double>(ms(to) - ms(from)));
         };
         // It comes in over 10 ms, rather than from its first sample at once.

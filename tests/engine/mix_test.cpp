@@ -228,7 +228,8 @@ TEST_F(SpeakerTest, ChannelsAreTakenAgainWhileTheDeviceMixes) {
     const auto inTime = [&] { return std::chrono::steady_clock::now() < deadline; };
     std::minstd_rand random(7);
     int pausesInABuffer = 1;
-    for (int round = 0; round < 1000 && inTime(); ++round) {
+    int rounds = 0;
+    for (; rounds < 1000 && inTime(); ++rounds) {
         for (auto pauses = random() % pausesInABuffer; pauses > 0; --pauses) std::this_thread::yield();
         AudioDevice::Play("audio/sounds/click.ogg", 1, false);
         const int next = mixed.load(std::memory_order_relaxed) + 1;
@@ -238,8 +239,8 @@ TEST_F(SpeakerTest, ChannelsAreTakenAgainWhileTheDeviceMixes) {
     }
     AudioDevice::Listen({});
     EXPECT_TRUE(inTime()) << "the device mixed too slowly";
-    // The clicks are heard: most of the time one starts before the last has ended.
-    EXPECT_GT(sounding.load(), mixed.load() / 2);
+    // Each click begins in a buffer of its own, which it sounds in, or the click before it does.
+    EXPECT_GE(sounding.load(), rounds);
 }
 
 }  // namespace

@@ -90,8 +90,9 @@ testing::AssertionResult FailingDisk::Synced(std::initializer_list<fs::path> fol
     const std::scoped_lock lock(_mutex);
     const std::vector<fs::path> synced = std::exchange(_synced, {});
     for (const fs::path& each : folders) {
-        if (std::ranges::find(synced, each) == synced.end())
+        if (std::ranges::find(synced, each) == synced.end()) {
             return testing::AssertionFailure() << each << " was not synced";
+        }
     }
     return testing::AssertionSuccess();
 }
