@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -18,7 +19,7 @@ using Names = std::vector<std::string>;
 
 /// Two seconds long.
 constexpr auto kClock = "audio/sounds/clock.ogg";
-/// Well under way in its first millisecond, and quiet enough to pass the limiter untouched.
+/// Quiet enough to pass the limiter untouched, so that what is heard of it is the clip itself.
 constexpr auto kComment = "audio/sounds/comment.ogg";
 
 class AudioTest : public EngineTest {
